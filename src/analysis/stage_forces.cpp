@@ -1,0 +1,259 @@
+#include "analysis/stage_forces.h"
+
+#include "materials/calculation_error.h"
+
+namespace qv {
+namespace {
+
+// Deflection integral of a simple span L under a uniform load p.
+double uniform_deflection(double x, double p, double L) {
+    return -p * x * (L * L * L - 2.0 * L * x * x + x * x * x) / 24.0;
+}
+
+// Deflection integral of a simple span L under a downward point load P at a.
+double point_deflection(double x, double P, double a, double L) {
+    if (x <= a) {
+        return P * (L - a) / (6.0 * L) * (x * x * x - (2.0 * L - a) * a * x);
+    }
+    return P * a / (6.0 * L) * (a * a * L + 3.0 * L * x * x - x * x * x - (2.0 * L * L + a * a) * x);
+}
+
+}  // namespace
+
+std::string impact_name(Impact impact) {
+    switch (impact) {
+        case impact_1a: return "1a";
+        case impact_1b: return "1b";
+        case impact_2c: return "2c";
+        case impact_2d: return "2d";
+        case impact_total: return "total";
+    }
+    return {};
+}
+
+std::string impact_caption(Impact impact) {
+    switch (impact) {
+        case impact_1a: return "Воздействие 1a";
+        case impact_1b: return "Воздействие 1b";
+        case impact_2c: return "Воздействие 2c";
+        case impact_2d: return "Воздействие 2d";
+        case impact_total: return "Воздействие: 1b + 2c + 2d";
+    }
+    return {};
+}
+
+double SectionForces::moment(Impact impact) const {
+    const std::array<double, impact_count> v{M_1a, M_1b, M_2c, M_2d, M_total};
+    return v.at(static_cast<std::size_t>(impact));
+}
+
+double SectionForces::shear(Impact impact) const {
+    const std::array<double, impact_count> v{Q_1a, Q_1b, Q_2c, Q_2d, Q_total};
+    return v.at(static_cast<std::size_t>(impact));
+}
+
+double SectionForces::reaction(Impact impact) const {
+    const std::array<double, impact_count> v{R_1a, R_1b, R_2c, R_2d, R_total};
+    return v.at(static_cast<std::size_t>(impact));
+}
+
+double SectionForces::deflection(Impact impact) const {
+    const std::array<double, impact_count> v{f_1a, f_1b, f_2c, f_2d, f_total};
+    return v.at(static_cast<std::size_t>(impact));
+}
+
+StageForces::StageForces(int propp_supps_count, double span, const BeamLoads& loads)
+    : propp_supps_count(propp_supps_count), span(span), loads(loads) {
+    check_propp_supps_count(propp_supps_count);
+}
+
+double StageForces::prop_position(int i) const { return i * span / (propp_supps_count + 1); }
+
+SupportReactions StageForces::compute_reactions(double q, int n) const {
+    check_propp_supps_count(n);
+    SupportReactions r;
+    r.count = n + 2;
+    const double l = span / (n + 1);  // length of one span of the continuous beam
+    switch (n) {
+        case 0:
+            r.values = {0.5 * q * span, 0.5 * q * span};
+            break;
+        case 1:
+            r.values = {0.375 * q * l, 1.25 * q * l, 0.375 * q * l};
+            break;
+        case 2:
+            r.values = {0.4 * q * l, 1.1 * q * l, 1.1 * q * l, 0.4 * q * l};
+            break;
+        case 3:
+            // Four equal spans: 11/28, 8/7, 13/14, 8/7, 11/28 of q·l.
+            r.values = {11.0 / 28.0 * q * l, 8.0 / 7.0 * q * l, 13.0 / 14.0 * q * l, 8.0 / 7.0 * q * l,
+                        11.0 / 28.0 * q * l};
+            break;
+    }
+    return r;
+}
+
+double StageForces::propped_moment(double x, double q, int n) const {
+    const SupportReactions r = compute_reactions(q, n);
+    double m = r[0] * x;
+    for (int i = 1; i <= n; ++i) {
+        const double a = i * span / (n + 1);
+        if (x > a) m += r[i] * (x - a);
+    }
+    return m - 0.5 * q * x * x;
+}
+
+double StageForces::propped_shear(double x, double q, int n) const {
+    const SupportReactions r = compute_reactions(q, n);
+    double v = r[0];
+    for (int i = 1; i <= n; ++i) {
+        const double a = i * span / (n + 1);
+        if (x > a) v += r[i];
+    }
+    return v - q * x;
+}
+
+double StageForces::moment_1a(double x) const {
+    return propped_moment(x, loads.design_stage1(), propp_supps_count);
+}
+
+double StageForces::moment_1b(double x) const {
+    return propped_moment(x, loads.design_stage1_permanent(), propp_supps_count);
+}
+
+double StageForces::moment_2c(double x) const {
+    if (propp_supps_count == 0) return 0.0;
+    const SupportReactions r = compute_reactions(loads.design_stage1_permanent(), propp_supps_count);
+    double m = 0.0;
+    for (int i = 1; i <= propp_supps_count; ++i) {
+        const double P = r[i];
+        const double a = prop_position(i);
+        m += P * (span - a) * x / span;
+        if (x >= a) m -= P * (x - a);
+    }
+    return m;
+}
+
+double StageForces::moment_2d(double x) const {
+    const double q = loads.design_stage2();
+    return 0.5 * q * span * x - 0.5 * q * x * x;
+}
+
+double StageForces::moment_DL_II(double x) const {
+    const double q = loads.design_DL_II();
+    return 0.5 * q * span * x - 0.5 * q * x * x;
+}
+
+double StageForces::shear_1a(double x) const {
+    return propped_shear(x, loads.design_stage1(), propp_supps_count);
+}
+
+double StageForces::shear_1b(double x) const {
+    return propped_shear(x, loads.design_stage1_permanent(), propp_supps_count);
+}
+
+double StageForces::shear_2c(double x) const {
+    if (propp_supps_count == 0) return 0.0;
+    const SupportReactions r = compute_reactions(loads.design_stage1_permanent(), propp_supps_count);
+    double v = 0.0;
+    for (int i = 1; i <= propp_supps_count; ++i) {
+        const double P = r[i];
+        const double a = prop_position(i);
+        v += P * (span - a) / span;
+        if (x > a) v -= P;
+    }
+    return v;
+}
+
+double StageForces::shear_2d(double x) const {
+    const double q = loads.design_stage2();
+    return 0.5 * q * span - q * x;
+}
+
+double StageForces::reaction_1a(int support_no) const {
+    return compute_reactions(loads.design_stage1(), propp_supps_count)[support_no];
+}
+
+double StageForces::reaction_1b(int support_no) const {
+    return compute_reactions(loads.design_stage1_permanent(), propp_supps_count)[support_no];
+}
+
+double StageForces::reaction_simple_1b(int /*support_no*/) const {
+    return 0.5 * loads.design_stage1_permanent() * span;
+}
+
+double StageForces::reaction_2d(int /*support_no*/) const { return 0.5 * loads.design_stage2() * span; }
+
+double StageForces::deflection_1a(double x) const {
+    const double p = loads.normative_stage1();
+    double f = uniform_deflection(x, p, span);
+    if (propp_supps_count > 0) {
+        const SupportReactions r = compute_reactions(p, propp_supps_count);
+        for (int i = 1; i <= propp_supps_count; ++i) f += point_deflection(x, -r[i], prop_position(i), span);
+    }
+    return f;
+}
+
+double StageForces::deflection_1b(double x) const {
+    const double p = loads.normative_stage1_permanent();
+    double f = uniform_deflection(x, p, span);
+    if (propp_supps_count > 0) {
+        const SupportReactions r = compute_reactions(p, propp_supps_count);
+        for (int i = 1; i <= propp_supps_count; ++i) f += point_deflection(x, -r[i], prop_position(i), span);
+    }
+    return f;
+}
+
+double StageForces::deflection_2c(double x) const {
+    if (propp_supps_count == 0) return 0.0;
+    const SupportReactions r = compute_reactions(loads.normative_stage1_permanent(), propp_supps_count);
+    double f = 0.0;
+    for (int i = 1; i <= propp_supps_count; ++i) f += point_deflection(x, r[i], prop_position(i), span);
+    return f;
+}
+
+double StageForces::deflection_2d(double x) const { return uniform_deflection(x, loads.normative_stage2(), span); }
+
+double StageForces::deflection_DL_II(double x) const {
+    return uniform_deflection(x, loads.normative_DL_II(), span);
+}
+
+SectionForces StageForces::section_forces(const SpanNode& node, double stiffness_steel,
+                                          double stiffness_combined) const {
+    const double x = node.x;
+    SectionForces s;
+    s.M_1a = moment_1a(x);
+    s.M_1b = moment_1b(x);
+    s.M_2c = moment_2c(x);
+    s.M_2d = moment_2d(x);
+    s.M_total = s.M_1b + s.M_2c + s.M_2d;
+
+    s.Q_1a = shear_1a(x);
+    s.Q_1b = shear_1b(x);
+    s.Q_2c = shear_2c(x);
+    s.Q_2d = shear_2d(x);
+    s.Q_total = s.Q_1b + s.Q_2c + s.Q_2d;
+
+    if (node.is_support) {
+        s.R_1a = reaction_1a(node.support_no);
+        s.R_1b = reaction_1b(node.support_no);
+        s.R_2c = reaction_simple_1b(node.support_no) - s.R_1b;
+        s.R_2d = reaction_2d(node.support_no);
+    } else if (node.is_temp_support) {
+        s.R_1a = reaction_1a(node.support_no);
+        s.R_1b = reaction_1b(node.support_no);
+        s.R_2c = -s.R_1b;
+        s.R_2d = 0.0;
+    }
+    s.R_total = s.R_1b + s.R_2c + s.R_2d;
+
+    s.f_1a = deflection_1a(x) / stiffness_steel;
+    s.f_1b = deflection_1b(x) / stiffness_steel;
+    s.f_2c = deflection_2c(x) / stiffness_combined;
+    s.f_2d = deflection_2d(x) / stiffness_combined;
+    const double f_DL = deflection_DL_II(x) / stiffness_combined;
+    s.f_total = s.f_1b + s.f_2c + f_DL + loads.quasi_perm_load_fact * (s.f_2d - f_DL);
+    return s;
+}
+
+}  // namespace qv

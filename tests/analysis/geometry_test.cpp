@@ -1,0 +1,133 @@
+#include "analysis/geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "materials/calculation_error.h"
+
+namespace qv {
+namespace {
+
+struct NodeCase {
+    double span;
+    int props;
+    double max_elem;
+    int elements_per_segment;  // worked out by hand
+};
+
+class NodeLists : public ::testing::TestWithParam<NodeCase> {};
+
+TEST_P(NodeLists, EqualEvenElementsPerSegmentWithNumberedSupports) {
+    const NodeCase c = GetParam();
+    const SystemGeometry g(c.max_elem, false, c.span, 5100, 5100, c.props);
+    const auto& nodes = g.get_nodes();
+    const int segments = c.props + 1;
+    ASSERT_EQ(nodes.size(), static_cast<std::size_t>(segments * c.elements_per_segment + 1));
+
+    const double h = c.span / segments / c.elements_per_segment;
+    EXPECT_LT(h, c.max_elem);
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const SpanNode& n = nodes[i];
+        EXPECT_EQ(n.id, static_cast<int>(i));
+        EXPECT_NEAR(n.x, h * static_cast<double>(i), 1e-9 * c.span);
+        if (i > 0) {
+            EXPECT_GT(n.x, nodes[i - 1].x);
+        }
+        const bool at_segment_end = i % static_cast<std::size_t>(c.elements_per_segment) == 0;
+        const bool end = i == 0 || i + 1 == nodes.size();
+        EXPECT_EQ(n.is_support, end);
+        EXPECT_EQ(n.is_temp_support, at_segment_end && !end);
+        EXPECT_EQ(n.support_no, at_segment_end ? static_cast<int>(i) / c.elements_per_segment : -1);
+    }
+    EXPECT_EQ(nodes.front().x, 0.0);
+    EXPECT_EQ(nodes.back().x, c.span);
+    EXPECT_EQ(nodes.back().support_no, c.props + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geometry, NodeLists,
+    ::testing::Values(
+        // 6000/500 = 12, +1 = 13, odd -> 14: strictly shorter than 500 even at an exact multiple.
+        NodeCase{6000, 0, 500, 14},
+        // One prop at 3000: 3000/3000 + 1 = 2 elements per segment.
+        NodeCase{6000, 1, 3000, 2},
+        // Spacing longer than the segment: 1 rounded up to 2, the midpoint is a node.
+        NodeCase{6000, 2, 10000, 2},
+        // Three props at L/4, L/2, 3L/4: 2000/300 = 6.67 -> 7 -> 8.
+        NodeCase{8000, 3, 300, 8},
+        // The default project: 17885/10 = 1788.5 -> 1789 -> 1790 elements, 1791 nodes.
+        NodeCase{17885, 0, 10, 1790}),
+    [](const ::testing::TestParamInfo<NodeCase>& info) {
+        return "span" + std::to_string(static_cast<int>(info.param.span)) + "_props" +
+               std::to_string(info.param.props) + "_step" + std::to_string(static_cast<int>(info.param.max_elem));
+    });
+
+TEST(Geometry, OnePropNodesByHand) {
+    const SystemGeometry g(3000, false, 6000, 5100, 5100, 1);
+    const auto& n = g.get_nodes();
+    ASSERT_EQ(n.size(), 5u);
+    const double xs[] = {0, 1500, 3000, 4500, 6000};
+    const int numbers[] = {0, -1, 1, -1, 2};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_DOUBLE_EQ(n[i].x, xs[i]);
+        EXPECT_EQ(n[i].support_no, numbers[i]);
+    }
+    EXPECT_TRUE(n[2].is_temp_support);
+    EXPECT_FALSE(n[2].is_support);
+}
+
+TEST(Geometry, NumberingStartsAfreshForEveryBuild) {
+    const SystemGeometry first(500, false, 6000, 5100, 5100, 1);
+    const SystemGeometry second(500, false, 6000, 5100, 5100, 1);
+    EXPECT_EQ(first.get_nodes(), second.get_nodes());
+    EXPECT_EQ(second.get_nodes().front().id, 0);
+    EXPECT_EQ(second.get_nodes().back().support_no, 2);
+}
+
+TEST(Geometry, TributaryWidth) {
+    EXPECT_DOUBLE_EQ(SystemGeometry(10, true, 6000, 500, 3000, 0).get_trib_width(1), 2000);
+    EXPECT_DOUBLE_EQ(SystemGeometry(10, false, 6000, 500, 3000, 0).get_trib_width(1), 1750);
+    EXPECT_DOUBLE_EQ(SystemGeometry(10, false, 17885, 5100, 5100, 0).get_trib_width(1), 5100);
+}
+
+TEST(Geometry, RefusesWhatCannotBeLaidOut) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Bad {
+        double max_elem, span;
+        int props;
+        const char* message_part;
+    };
+    const Bad cases[] = {
+        {10, 6000, -1, "от 0 до 3"},
+        {10, 6000, 4, "от 0 до 3"},
+        {0, 6000, 0, "больше нуля"},
+        {-5, 6000, 0, "больше нуля"},
+        {nan, 6000, 0, "больше нуля"},
+        {inf, 6000, 0, "больше нуля"},
+        {10, 0, 0, "Пролёт"},
+        {10, nan, 0, "Пролёт"},
+        // 17885 / 1e-3 = 17.9 million elements.
+        {1e-3, 17885, 0, "100 000"},
+        {1e-300, 17885, 0, "100 000"},
+    };
+    for (const Bad& b : cases) {
+        try {
+            SystemGeometry(b.max_elem, false, b.span, 5100, 5100, b.props);
+            ADD_FAILURE() << "accepted max_elem " << b.max_elem << ", span " << b.span << ", props " << b.props;
+        } catch (const CalculationError& e) {
+            EXPECT_NE(std::string(e.what()).find(b.message_part), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(Geometry, ElementLimitIsInclusive) {
+    // 99 999 + 1 = 100 000 elements: the largest segment division accepted.
+    EXPECT_EQ(SystemGeometry(0.1, false, 9999.9, 1, 1, 0).get_nodes().size(), 100001u);
+    EXPECT_THROW(SystemGeometry(0.1, false, 10000.1, 1, 1, 0), CalculationError);
+}
+
+}  // namespace
+}  // namespace qv
