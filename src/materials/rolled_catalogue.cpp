@@ -5,6 +5,7 @@
 
 #include "materials/calculation_error.h"
 #include "materials/rolled_table.h"
+#include "materials/table_position.h"
 
 namespace qv {
 namespace {
@@ -59,16 +60,11 @@ void RolledSectionCatalogue::clear() {
 }
 
 void RolledSectionCatalogue::check_index(int index) const {
-    if (index < 0 || index >= count()) {
-        std::string message = "Каталог прокатных двутавров: ";
-        if (type_ < first_type || type_ > last_type) {
-            message += "серия профилей не загружена.";
-        } else {
-            message += "в серии «" + std::string(series_letter(type_)) + "» нет профиля с номером " +
-                       std::to_string(index) + " (профилей в серии: " + std::to_string(count()) + ").";
-        }
-        throw CalculationError(message);
+    if (type_ < first_type || type_ > last_type) {
+        throw CalculationError("Каталог прокатных двутавров: серия профилей не загружена.");
     }
+    const std::string table = "Прокатные двутавры, серия " + std::string(series_letter(type_));
+    checked_table_position(index, rows_.size(), table);
 }
 
 const std::string& RolledSectionCatalogue::name(int index) const {

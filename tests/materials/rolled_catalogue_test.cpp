@@ -203,7 +203,8 @@ TEST(RolledCatalogue, RefusesPositionsOutsideTheSeries) {
         FAIL() << "position past the end accepted";
     } catch (const CalculationError& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "Каталог прокатных двутавров: в серии «Б» нет профиля с номером 49 (профилей в серии: 49).");
+                  "Таблица «Прокатные двутавры, серия Б»: нет строки с номером 49 (допустимы номера от 0 до 48). "
+                  "Выберите значение в списке заново.");
     }
     EXPECT_THROW(catalogue.row(-1), CalculationError);
     EXPECT_THROW(catalogue.name(INT_MAX), CalculationError);
