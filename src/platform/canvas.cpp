@@ -16,8 +16,8 @@ QPen make_pen(const CanvasPen& pen) {
     const int width = std::max(pen.width, 1);
     qpen.setWidth(width);
     if (width == 1) {
-        // A thin line ends just before its end point, like every line here.
-        qpen.setCapStyle(Qt::FlatCap);
+        // A thin line covers both of its end points.
+        qpen.setCapStyle(Qt::SquareCap);
         qpen.setJoinStyle(Qt::MiterJoin);
     } else {
         qpen.setCapStyle(Qt::RoundCap);

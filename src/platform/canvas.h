@@ -11,7 +11,7 @@
 // painter's canvas (pen, brush, font) that stays between drawing steps, as
 // one routine leaves it for the next. Coordinates are pixels with y growing
 // downwards. Rectangles and ellipses are given by their bounding box with
-// the right and bottom edges excluded; a line leaves its end pixel undrawn.
+// the right and bottom edges excluded; a line covers both of its end points.
 
 namespace qv {
 
@@ -78,10 +78,10 @@ public:
     void set_font_orientation(int tenths_of_degree) { font_.orientation = tenths_of_degree; }
     void set_font_color(int color) { font_.color = color; }
 
-    // A line with the pen from `from` up to, not including, `to`.
+    // A line with the pen from `from` to `to`, both included.
     void line(QPoint from, QPoint to);
     void line(int x1, int y1, int x2, int y2) { line(QPoint(x1, y1), QPoint(x2, y2)); }
-    // Connected lines with the pen; the last point is not drawn.
+    // Connected lines with the pen.
     void polyline(std::span<const QPoint> points);
     // A closed polygon filled with the brush and outlined with the pen.
     void polygon(std::span<const QPoint> points);

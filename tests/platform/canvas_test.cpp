@@ -67,12 +67,17 @@ TEST(Canvas, RectangleCoversItsBoxWithoutRightAndBottomEdges) {
     EXPECT_EQ(canvas.pixel(2, 2), color_white);
 }
 
-TEST(Canvas, LinesStopBeforeTheirEndAndHaveThePenWidth) {
+TEST(Canvas, LinesCoverBothEndsAndHaveThePenWidth) {
     Canvas canvas(40, 40);
     canvas.line(5, 5, 15, 5);
     EXPECT_EQ(canvas.pixel(5, 5), color_black);
-    EXPECT_EQ(canvas.pixel(14, 5), color_black);
-    EXPECT_EQ(canvas.pixel(15, 5), color_white);
+    EXPECT_EQ(canvas.pixel(15, 5), color_black);
+    EXPECT_EQ(canvas.pixel(16, 5), color_white);
+    EXPECT_EQ(canvas.pixel(4, 5), color_white);
+    canvas.line(30, 15, 30, 8);  // drawn upwards: both ends too
+    EXPECT_EQ(canvas.pixel(30, 15), color_black);
+    EXPECT_EQ(canvas.pixel(30, 8), color_black);
+    EXPECT_EQ(canvas.pixel(30, 7), color_white);
     EXPECT_EQ(count_pixels(canvas, 10, 0, 11, 40, [](int c) { return c == color_black; }), 1);
 
     canvas.set_pen({red, 2});
@@ -84,7 +89,8 @@ TEST(Canvas, LinesStopBeforeTheirEndAndHaveThePenWidth) {
     canvas.polyline(steps);
     EXPECT_EQ(canvas.pixel(12, 30), color_black);
     EXPECT_EQ(canvas.pixel(20, 34), color_black);
-    EXPECT_EQ(canvas.pixel(20, 38), color_white);
+    EXPECT_EQ(canvas.pixel(20, 38), color_black);
+    EXPECT_EQ(canvas.pixel(20, 39), color_white);
 }
 
 TEST(Canvas, PolygonAndEllipseAreFilledWithTheBrushAndOutlinedWithThePen) {

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <map>
+#include <ostream>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -25,6 +26,12 @@ struct ShownBox {
     QString caption;
     bool operator==(const ShownBox&) const = default;
 };
+
+inline void PrintTo(const ShownBox& box, std::ostream* os) {
+    static const char* const kinds[] = {"error", "warning", "question", "message"};
+    *os << kinds[static_cast<int>(box.kind)] << " \"" << box.text.toStdString() << "\" / \""
+        << box.caption.toStdString() << "\"";
+}
 
 class RecordingMessageBoxes final : public MessageBoxes {
 public:
