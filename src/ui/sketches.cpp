@@ -4,15 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "materials/numeric_helpers.h"
+
 namespace qv {
 namespace {
-
-// The angle of the direction (dx, dy) in degrees, -90 to 90; a vertical
-// direction gives 90 (-90 when dx is a tiny negative number).
-double direction_degrees(double dy, double dx) {
-    if (std::fabs(dx) < 1e-10) return dx < 0 ? -90.0 : 90.0;
-    return std::atan(dy / dx) * 57.29577951308232;
-}
 
 double radians(double degrees) { return degrees * 3.14159265 / 180; }
 
@@ -40,7 +35,7 @@ void ArrowLine::compute() {
     const int dx = x2 - x1;
     const int dy = y2 - y1;
     const float length = static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
-    const double across = direction_degrees(dy, dx) / 57.29577951308232 + std::numbers::pi / 2;
+    const double across = angle_degrees(dy, dx) / 57.29577951308232 + std::numbers::pi / 2;
     const int h = static_cast<int>(std::min(length, static_cast<float>(head_length)));
     const double w = 0.3 * h;
     const QPoint o(static_cast<int>(std::cos(across) * w), static_cast<int>(std::sin(across) * w));
