@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+
+#include "analysis/beam_check_sp266.h"
+#include "analysis/stud_check_sp266.h"
+
+// The report values file that the external report generator reads together
+// with the layout file of the design code and the Word template: "version"
+// "2.3" and "sections", an object of named groups whose values are mostly
+// ready-made texts in report units (kN, kN·m, kN/m², cm, cm², cm³, cm⁴, MPa)
+// with fixed decimals and the user's decimal separator. The group and key
+// names are what the layout files refer to and are spelled exactly as the
+// generator expects, "SW gamma_f_add_concr" with its blank included.
+//
+// Every value comes from the results sets of the last completed calculation
+// of the code, never from the input records. The file is written in the
+// shared JSON form (json_writing.h) and replaced only when complete.
+
+namespace qv {
+
+// Writes the SP266 document: 28 groups. Refused before anything is written
+// (ProjectFileError naming the path) when the sets hold no completed
+// calculation: no section results, no steel or concrete section, or no stud
+// rows. A failed write throws ProjectFileError and leaves an existing file as
+// it was.
+void write_report_values_sp266(const std::filesystem::path& path, const BeamResultsSP266& results,
+                               const StudCheckResultSP266& stud_results);
+
+}  // namespace qv
