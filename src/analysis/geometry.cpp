@@ -45,7 +45,7 @@ void SystemGeometry::build_nodes() {
     if (!(count <= max_elements_per_segment)) {
         throw CalculationError(
             "Максимальное расстояние между расчётными сечениями слишком мало: участок балки между опорами "
-            "делится более чем на 100 000 элементов. Увеличьте это расстояние.");
+            "делится более чем на 200 000 элементов. Увеличьте это расстояние.");
     }
     int elements = static_cast<int>(count);
     if (elements % 2 != 0) ++elements;

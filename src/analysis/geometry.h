@@ -25,7 +25,7 @@ struct SpanNode {
 class SystemGeometry {
 public:
     // Largest number of elements one segment may be divided into.
-    static constexpr int max_elements_per_segment = 100000;
+    static constexpr int max_elements_per_segment = 200000;
 
     SystemGeometry() = default;
     // Throws CalculationError for a span or a section spacing that is not a

@@ -94,6 +94,9 @@ std::string format_fixed(double x, int decimals) {
     std::string int_part = digits.substr(0, new_int_digits);
     const auto nz = int_part.find_first_not_of('0');
     int_part = nz == std::string::npos ? "0" : int_part.substr(nz);
+    // Rounding carried into a sixteenth integer digit (999999999999999.9):
+    // the value now needs the exponent form as one of 1e15 or more does.
+    if (static_cast<int>(int_part.size()) > max_significant) return exponent_form(x);
     const std::string frac_part = digits.substr(new_int_digits);
 
     const bool is_zero = digits.find_first_not_of('0') == std::string::npos;

@@ -58,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Three props at L/4, L/2, 3L/4: 2000/300 = 6.67 -> 7 -> 8.
         NodeCase{8000, 3, 300, 8},
         // The default project: 17885/10 = 1788.5 -> 1789 -> 1790 elements, 1791 nodes.
-        NodeCase{17885, 0, 10, 1790}),
+        NodeCase{17885, 0, 10, 1790},
+        // A hundred times as many: 178850 + 1 = 178851 -> 178852 elements, within the limit.
+        NodeCase{17885, 0, 0.1, 178852}),
     [](const ::testing::TestParamInfo<NodeCase>& info) {
         return "span" + std::to_string(static_cast<int>(info.param.span)) + "_props" +
                std::to_string(info.param.props) + "_step" + std::to_string(static_cast<int>(info.param.max_elem));
@@ -110,8 +112,8 @@ TEST(Geometry, RefusesWhatCannotBeLaidOut) {
         {10, 0, 0, "Пролёт"},
         {10, nan, 0, "Пролёт"},
         // 17885 / 1e-3 = 17.9 million elements.
-        {1e-3, 17885, 0, "100 000"},
-        {1e-300, 17885, 0, "100 000"},
+        {1e-3, 17885, 0, "200 000"},
+        {1e-300, 17885, 0, "200 000"},
     };
     for (const Bad& b : cases) {
         try {
@@ -124,9 +126,9 @@ TEST(Geometry, RefusesWhatCannotBeLaidOut) {
 }
 
 TEST(Geometry, ElementLimitIsInclusive) {
-    // 99 999 + 1 = 100 000 elements: the largest segment division accepted.
-    EXPECT_EQ(SystemGeometry(0.1, false, 9999.9, 1, 1, 0).get_nodes().size(), 100001u);
-    EXPECT_THROW(SystemGeometry(0.1, false, 10000.1, 1, 1, 0), CalculationError);
+    // 199 999 + 1 = 200 000 elements: the largest segment division accepted.
+    EXPECT_EQ(SystemGeometry(0.1, false, 19999.9, 1, 1, 0).get_nodes().size(), 200001u);
+    EXPECT_THROW(SystemGeometry(0.1, false, 20000.1, 1, 1, 0), CalculationError);
 }
 
 }  // namespace

@@ -90,6 +90,11 @@ TEST_F(NumberText, ValuesBeyondFixedForm) {
     EXPECT_EQ(format_fixed(-std::numeric_limits<double>::infinity(), 2), "-INF");
     EXPECT_EQ(format_fixed(1e15, 2), "1E15");
     EXPECT_EQ(format_fixed(-2.5e20, 0), "-2.5E20");
+    // Just below 1e15, rounding to 15 digits reaches it.
+    EXPECT_EQ(format_fixed(999999999999999.9, 0), "1E15");
+    EXPECT_EQ(format_fixed(-999999999999999.9, 2), "-1E15");
+    EXPECT_EQ(format_fixed(999999999999999.0, 0), "999999999999999");
+    EXPECT_EQ(format_fixed(99999999999999.96, 1), "100000000000000.0");
 }
 
 }  // namespace

@@ -1,0 +1,160 @@
+#include "analysis/beam_check_sp266.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+namespace qv {
+
+// ---------------------------------------------------------------- results
+
+double SectionResultSP266::get_bending_ratio() const {
+    return std::max({std::fabs(uf_ratio), std::fabs(lf_ratio), std::fabs(conc_ratio)});
+}
+
+const SectionResultSP266* BeamResultsSP266::find_governing_rigid_plastic() const {
+    return find_first_largest(section_results, [](const SectionResultSP266& r) { return r.rigid_plastic_ratio; });
+}
+
+ResultsGridTexts BeamResultsSP266::fill_results_grid() const {
+    ResultsGridTexts texts;
+    put_governing(texts, 2, find_governing_erection(), &SectionResultSP266::i_section_ratio);
+    put_governing(texts, 5, find_governing_bending(), &SectionResultSP266::uf_ratio, &SectionResultSP266::lf_ratio,
+                  &SectionResultSP266::conc_ratio);
+    put_governing(texts, 10, find_governing_rigid_plastic(), &SectionResultSP266::rigid_plastic_ratio);
+    put_governing(texts, 13, find_governing_shear(), &SectionResultSP266::ratio_shear);
+    return texts;
+}
+
+// ---------------------------------------------------------------- check
+
+BeamCheckSP266::BeamCheckSP266(const BeamInputSP266& input) : BeamInputSP266(input) {
+    geometry_ = make_system_geometry();
+    std::unique_ptr<GeneralSteelSection> steel = make_steel_section();
+    std::unique_ptr<GeneralConcreteSection> slab = make_concrete_section(*steel);
+    const ConcreteMaterialSP266 concrete_material = make_concrete_material();
+    loads_ = make_loads(geometry_, *steel, *slab, concrete_material);
+    stage_forces = make_stage_forces(geometry_, loads_);
+    const SteelMaterial steel_material = make_steel_material(*steel);
+    combined_section =
+        CombinedSectionSP266(steel_material, std::move(steel), concrete_material, std::move(slab), true);
+    working_conditions = make_working_conditions();
+
+    const GeneralSteelSection& st = combined_section.steel_section();
+    const GeneralConcreteSection& cs = combined_section.concrete_section();
+    c_.R_y = combined_section.steel_material.R_yn / combined_section.steel_material.gamma_m;
+    c_.R_b = combined_section.concrete_material.R_bn / combined_section.concrete_material.gamma_b;
+    c_.R_s = combined_section.get_rebar_strength();
+    c_.gamma_c = working_conditions.gamma_c;
+    c_.gamma_bi = working_conditions.gamma_bi;
+    c_.gamma_si = working_conditions.gamma_si;
+    c_.A_st = st.area();
+    c_.A_w = st.web_area();
+    c_.A_fu = st.upper_flange_area();
+    c_.W_u = st.upper_section_modulus();
+    c_.W_l = st.lower_section_modulus();
+    c_.A_b = cs.area();
+    c_.A_s = combined_section.get_rebar_area();
+    c_.n_b = combined_section.n_b;
+    c_.n_s = combined_section.n_s;
+    c_.z_b = combined_section.z_b;
+    c_.W_b_red = combined_section.W_b_red;
+    c_.W_st_b = combined_section.W_st_b;
+    c_.M_pl = combined_section.M_pl;
+    c_.E_st = combined_section.steel_material.E_st;
+    c_.epsilon_b_lim = combined_section.concrete_material.epsilon_b_lim;
+    c_.stiffness_steel = c_.E_st * st.moment_of_inertia();
+    c_.stiffness_combined = combined_section.n_b * combined_section.E_b_eff * combined_section.I_red;
+    c_.sigma_bi = loads_.sigma_bi;
+    c_.sigma_si = loads_.sigma_si;
+}
+
+BeamResultsSP266 BeamCheckSP266::run() const {
+    BeamResultsSP266 results;
+    const std::vector<SpanNode>& nodes = geometry_.get_nodes();
+    results.section_results.reserve(nodes.size());
+    for (const SpanNode& node : nodes) results.section_results.push_back(check_section(node));
+    results.geometry = geometry_;
+    results.loads = loads_;
+    results.working_conditions = working_conditions;
+    // The set keeps a combined section of its own: sections are not copied.
+    results.combined_section = make_combined_section(true);
+    return results;
+}
+
+int BeamCheckSP266::classify_stress_state(double sigma_b, double sigma_s, double concrete_limit,
+                                          double bars_limit) {
+    if (sigma_b < concrete_limit && sigma_s < bars_limit) return slab_elastic;
+    if (sigma_b >= concrete_limit && sigma_s < bars_limit) return slab_concrete_limit;
+    if (sigma_b >= concrete_limit && sigma_s >= bars_limit) return slab_both_limit;
+    return slab_bars_limit;
+}
+
+SectionResultSP266 BeamCheckSP266::check_section(const SpanNode& node) const {
+    const Constants& c = c_;
+    const double x = node.x;
+    SectionResultSP266 r;
+    r.node = node;
+    r.forces = stage_forces.section_forces(node, c.stiffness_steel, c.stiffness_combined);
+    const SectionForces& f = r.forces;
+
+    // The moment the combined section carries, and the slab stresses under it.
+    const double M_s = f.M_2c + f.M_2d;
+    r.sigma_bi = c.sigma_bi;
+    r.sigma_si = c.sigma_si;
+    const double sigma_b = require_finite(M_s / (c.n_b * c.W_b_red) - c.sigma_bi, "напряжение в бетоне плиты σb", x);
+    r.sigma_b = std::max(0.0, sigma_b);
+    r.sigma_s = require_finite(M_s / (c.n_s * c.W_b_red) + c.sigma_si, "напряжение в арматуре плиты σs", x);
+
+    r.stress_state = classify_stress_state(r.sigma_b, r.sigma_s, c.R_b * c.gamma_bi, c.R_s * c.gamma_si);
+
+    // Flanges and concrete; the slab's limit forces use R_b and R_s without
+    // γ_bi and γ_si.
+    const double R_y_c = c.R_y * c.gamma_c;
+    const double M_total = f.M_total;
+    double uf = 0;
+    double lf = 0;
+    double conc = 0;
+    switch (r.stress_state) {
+        case slab_elastic: {
+            const double N = c.A_s * r.sigma_s + c.A_b * r.sigma_b;
+            const double k = std::min(1.2, 1.0 + (c.R_b * c.gamma_bi - r.sigma_b) * c.A_b / (R_y_c * c.A_fu));
+            uf = ((M_total - c.z_b * N) / c.W_u - N / c.A_st) / (R_y_c * k);
+            lf = ((M_total - c.z_b * N) / c.W_l + N / c.A_st) / R_y_c;
+            break;
+        }
+        case slab_concrete_limit: {
+            const double N_u = c.A_s * c.R_s + c.A_b * c.R_b;
+            const double N_1 = c.A_b * c.R_b + c.A_s * r.sigma_s;
+            uf = ((M_total - c.z_b * N_u) / c.W_u - N_u / c.A_st) / R_y_c;
+            lf = ((M_total - c.z_b * N_1) / c.W_l + N_1 / c.A_st) / R_y_c;
+            break;
+        }
+        case slab_both_limit: {
+            const double N = c.A_s * c.R_s + c.A_b * c.R_b;
+            uf = ((M_total - c.z_b * N) / c.W_u - N / c.A_st) / R_y_c;
+            lf = ((M_total - c.z_b * N) / c.W_l + N / c.A_st) / R_y_c;
+            conc = ((M_s - c.z_b * N) / c.W_st_b - N / c.A_st) / c.E_st / c.epsilon_b_lim;
+            break;
+        }
+        default:
+            uf = M_total / (c.W_u * R_y_c);
+            lf = M_total / (c.W_l * R_y_c);
+            break;
+    }
+    r.uf_ratio = std::fabs(require_finite(uf, "коэффициент использования верхнего пояса стального сечения", x));
+    r.lf_ratio = std::fabs(require_finite(lf, "коэффициент использования нижнего пояса стального сечения", x));
+    r.conc_ratio = std::fabs(require_finite(conc, "коэффициент использования железобетона", x));
+
+    // The steel section alone under the first stage with the erection load.
+    r.i_section_ratio = std::fabs(require_finite(
+        f.M_1a / (std::min(c.W_u, c.W_l) * c.R_y * c.gamma_c), "коэффициент использования при монтаже", x));
+    r.rigid_plastic_ratio = std::fabs(
+        require_finite(M_total / c.M_pl, "коэффициент использования по жёсткопластической схеме", x));
+    r.ratio_shear = std::fabs(require_finite(f.Q_total / (c.A_w * 0.58 * c.R_y * c.gamma_c),
+                                             "коэффициент использования по поперечной силе", x));
+    return r;
+}
+
+}  // namespace qv

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "analysis/beam_input.h"
+#include "analysis/combined_section.h"
+#include "analysis/geometry.h"
+#include "analysis/loads.h"
+#include "analysis/results_common.h"
+#include "analysis/stage_forces.h"
+
+// The SP266 strength check at every calculation section: the forces of all
+// actions, the stresses in the slab from the long-term combined section, the
+// stress state of the slab, and the utilisation ratios of the steel section
+// during erection, of the steel flanges and the concrete in the final state, of
+// the rigid-plastic resistance and of the web in shear.
+
+namespace qv {
+
+// Stress state of the slab: which of concrete and bars reached its strength.
+enum SlabStressState : int {
+    slab_elastic = 0,         // neither
+    slab_concrete_limit = 1,  // the concrete only
+    slab_both_limit = 2,      // both
+    slab_bars_limit = 3,      // the bars only
+};
+
+// The outcome at one calculation section. The six ratios are absolute values.
+struct SectionResultSP266 {
+    SpanNode node;
+    int stress_state = 0;
+    SectionForces forces;     // the twenty force columns
+    double sigma_b = 0;       // MPa, concrete of the slab
+    double sigma_s = 0;       // MPa, slab reinforcement
+    double sigma_bi = 0;      // MPa, self-equilibrated stresses of the loads
+    double sigma_si = 0;
+    double uf_ratio = 0;      // upper steel flange, final state
+    double lf_ratio = 0;      // lower steel flange, final state
+    double conc_ratio = 0;    // concrete strain (state 2 only, else 0)
+    double rigid_plastic_ratio = 0;  // M_total / M_pl
+    double ratio_shear = 0;   // web in shear, final state
+    double i_section_ratio = 0;  // steel section alone during erection
+
+    // The largest of the two flange ratios and the concrete ratio.
+    double get_bending_ratio() const;
+
+    bool operator==(const SectionResultSP266&) const = default;
+};
+
+// The results set of one SP266 run. Default-constructed it is the empty set
+// kept before the first successful run: no sections, zero factors, and a
+// combined section without steel or concrete. Movable, not copyable.
+class BeamResultsSP266 : public SectionResultsReadout<BeamResultsSP266, SectionResultSP266> {
+public:
+    SystemGeometry geometry;
+    BeamLoads loads;
+    WorkingConditionFactors working_conditions;
+    CombinedSectionSP266 combined_section;  // long-term
+    std::vector<SectionResultSP266> section_results;  // one per node, in node order
+
+    // The first section with the largest rigid-plastic ratio; nullptr when
+    // there are no section results.
+    const SectionResultSP266* find_governing_rigid_plastic() const;
+
+    // Column 1 of the steel and concrete property grids (empty texts for the
+    // empty set).
+    std::array<std::string, 6> fill_steel_grid() const { return combined_section.fill_steel_grid(); }
+    std::array<std::string, 4> fill_concrete_grid() const { return combined_section.fill_concrete_grid(); }
+
+    // Column 1 of the results grid: positions in whole millimetres, ratios with
+    // two decimals, in rows 2–3 (erection), 5–8 (bending: upper flange, lower
+    // flange, concrete), 10–11 (rigid-plastic) and 13–14 (shear). The empty
+    // set gives the same rows blank.
+    ResultsGridTexts fill_results_grid() const;
+};
+
+// The check of one calculation input. Builds every calculation object once
+// (geometry, loads, stage forces, the long-term combined section, working
+// conditions and materials) and reuses it at every section.
+class BeamCheckSP266 : public BeamInputSP266 {
+public:
+    // Throws what the factories throw (CalculationError).
+    explicit BeamCheckSP266(const BeamInputSP266& input);
+
+    // Checks every node in order. The results set holds copies of the geometry,
+    // loads and factors and a combined section of its own. Throws
+    // CalculationError when a stress or ratio comes out undefined.
+    BeamResultsSP266 run() const;
+
+    SectionResultSP266 check_section(const SpanNode& node) const;
+
+    // The state for slab stresses σ_b, σ_s and the limits R_b·γ_bi, R_s·γ_si.
+    static int classify_stress_state(double sigma_b, double sigma_s, double concrete_limit, double bars_limit);
+
+    StageForces stage_forces;
+    CombinedSectionSP266 combined_section;  // long-term
+    WorkingConditionFactors working_conditions;
+
+private:
+    // Values that are the same at every section.
+    struct Constants {
+        double R_y = 0, R_b = 0, R_s = 0;
+        double gamma_c = 0, gamma_bi = 0, gamma_si = 0;
+        double A_st = 0, A_w = 0, A_fu = 0, W_u = 0, W_l = 0;
+        double A_b = 0, A_s = 0;
+        double n_b = 0, n_s = 0, z_b = 0, W_b_red = 0, W_st_b = 0;
+        double M_pl = 0, E_st = 0, epsilon_b_lim = 0;
+        double stiffness_steel = 0;     // E_st·I_st
+        double stiffness_combined = 0;  // n_b·E_b,eff·I_red
+        double sigma_bi = 0, sigma_si = 0;
+    };
+
+    SystemGeometry geometry_;
+    BeamLoads loads_;
+    Constants c_;
+};
+
+}  // namespace qv

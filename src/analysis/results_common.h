@@ -1,0 +1,151 @@
+#pragma once
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/geometry.h"
+#include "analysis/stage_forces.h"
+
+// What the results sets of both codes do alike: lists of positions and force
+// columns over the section results, the governing sections, the texts of the
+// main window's results grid, and the check that a computed value is finite.
+//
+// A section result of either code begins with `node` (SpanNode) and
+// `stress_state`, then `forces` (SectionForces), and offers the ratios
+// `i_section_ratio`, `ratio_shear` and `get_bending_ratio()`. A stud row
+// result offers `coord_sr` and `st_rat`.
+
+namespace qv {
+
+// Texts of column 1 of the main window's results grid, by row. A row that is
+// absent is left as it stands; an empty text blanks the cell.
+using ResultsGridTexts = std::map<int, std::string>;
+
+// A position along the span in whole millimetres, and a ratio with two
+// decimals, as the results grid shows them.
+std::string results_grid_position(double x);
+std::string results_grid_ratio(double ratio);
+
+// Returns `value` when it is finite; otherwise throws CalculationError naming
+// the quantity and the position x (mm) where it came out undefined, which
+// happens when a factor or strength of the input is 0.
+double require_finite(double value, std::string_view quantity, double x);
+
+// The first element with the largest key: an element replaces the candidate
+// only when its key is strictly larger. nullptr for an empty list.
+template <class T, class Key>
+const T* find_first_largest(const std::vector<T>& items, Key key) {
+    if (items.empty()) return nullptr;
+    const T* best = &items.front();
+    double best_key = key(*best);
+    for (const T& item : items) {
+        const double k = key(item);
+        if (k > best_key) {
+            best = &item;
+            best_key = k;
+        }
+    }
+    return best;
+}
+
+// The read operations of a results set over its `section_results` (a vector
+// of `Result` in node order). Derived is the results set itself.
+template <class Derived, class Result>
+class SectionResultsReadout {
+public:
+    // Positions (mm) of every section, of the end supports, and of the end and
+    // temporary supports.
+    std::vector<double> collect_section_x() const {
+        return collect_x([](const SpanNode&) { return true; });
+    }
+    std::vector<double> collect_support_x() const {
+        return collect_x([](const SpanNode& n) { return n.is_support; });
+    }
+    std::vector<double> collect_all_support_x() const {
+        return collect_x([](const SpanNode& n) { return n.is_support || n.is_temp_support; });
+    }
+
+    // One force column of every section, in node order.
+    std::vector<double> collect_column(double SectionForces::*column) const {
+        std::vector<double> values;
+        values.reserve(results().size());
+        for (const Result& r : results()) values.push_back(r.forces.*column);
+        return values;
+    }
+
+    std::vector<double> collect_M_1a() const { return collect_column(&SectionForces::M_1a); }
+    std::vector<double> collect_M_1b() const { return collect_column(&SectionForces::M_1b); }
+    std::vector<double> collect_M_2c() const { return collect_column(&SectionForces::M_2c); }
+    std::vector<double> collect_M_2d() const { return collect_column(&SectionForces::M_2d); }
+    std::vector<double> collect_M_total() const { return collect_column(&SectionForces::M_total); }
+    std::vector<double> collect_Q_1a() const { return collect_column(&SectionForces::Q_1a); }
+    std::vector<double> collect_Q_1b() const { return collect_column(&SectionForces::Q_1b); }
+    std::vector<double> collect_Q_2c() const { return collect_column(&SectionForces::Q_2c); }
+    std::vector<double> collect_Q_2d() const { return collect_column(&SectionForces::Q_2d); }
+    std::vector<double> collect_Q_total() const { return collect_column(&SectionForces::Q_total); }
+    std::vector<double> collect_R_1a() const { return collect_column(&SectionForces::R_1a); }
+    std::vector<double> collect_R_1b() const { return collect_column(&SectionForces::R_1b); }
+    std::vector<double> collect_R_2c() const { return collect_column(&SectionForces::R_2c); }
+    std::vector<double> collect_R_2d() const { return collect_column(&SectionForces::R_2d); }
+    std::vector<double> collect_R_total() const { return collect_column(&SectionForces::R_total); }
+    std::vector<double> collect_f_1a() const { return collect_column(&SectionForces::f_1a); }
+    std::vector<double> collect_f_1b() const { return collect_column(&SectionForces::f_1b); }
+    std::vector<double> collect_f_2c() const { return collect_column(&SectionForces::f_2c); }
+    std::vector<double> collect_f_2d() const { return collect_column(&SectionForces::f_2d); }
+    std::vector<double> collect_f_total() const { return collect_column(&SectionForces::f_total); }
+
+    // Governing sections: the first of the largest ratios; nullptr for a set
+    // without section results.
+    const Result* find_governing_erection() const {
+        return find_first_largest(results(), [](const Result& r) { return r.i_section_ratio; });
+    }
+    const Result* find_governing_bending() const {
+        return find_first_largest(results(), [](const Result& r) { return r.get_bending_ratio(); });
+    }
+    const Result* find_governing_shear() const {
+        return find_first_largest(results(), [](const Result& r) { return r.ratio_shear; });
+    }
+
+protected:
+    const std::vector<Result>& results() const { return static_cast<const Derived&>(*this).section_results; }
+
+    template <class Select>
+    std::vector<double> collect_x(Select select) const {
+        std::vector<double> xs;
+        for (const Result& r : results()) {
+            if (select(r.node)) xs.push_back(r.node.x);
+        }
+        return xs;
+    }
+
+    // Writes the position of `governing` into `x_row` and its ratios into the
+    // rows that follow; every row blank when there is no governing section.
+    template <class... Ratios>
+    static void put_governing(ResultsGridTexts& texts, int x_row, const Result* governing, Ratios... ratios) {
+        texts[x_row] = governing ? results_grid_position(governing->node.x) : std::string();
+        int row = x_row;
+        ((texts[++row] = governing ? results_grid_ratio(governing->*ratios) : std::string()), ...);
+    }
+};
+
+// The most loaded stud row: the first of the largest |st_rat|; nullptr when
+// there are no rows.
+template <class Row>
+const Row* find_critical_stud_row(const std::vector<Row>& rows) {
+    return find_first_largest(rows, [](const Row& r) { return std::fabs(r.st_rat); });
+}
+
+// The two stud rows of the results grid: the position of the critical row in
+// `x_row` and its ratio without sign in the next; blank without a row.
+template <class Row>
+ResultsGridTexts stud_results_grid_texts(const Row* critical, int x_row) {
+    ResultsGridTexts texts;
+    texts[x_row] = critical ? results_grid_position(critical->coord_sr) : std::string();
+    texts[x_row + 1] = critical ? results_grid_ratio(std::fabs(critical->st_rat)) : std::string();
+    return texts;
+}
+
+}  // namespace qv

@@ -1,0 +1,144 @@
+#include "analysis/shear_flow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "analysis/number_text.h"
+#include "analysis/results_common.h"
+#include "materials/calculation_error.h"
+
+namespace qv {
+namespace {
+
+// What the slab force of one combined section depends on.
+struct SlabForceTerms {
+    double n_s = 0;
+    double n_b = 0;
+    double W_b_red = 0;
+    double R_s = 0;  // design strength of the bars
+    double R_b = 0;  // design strength of the concrete
+    double A_s = 0;  // both bar layers within the effective width
+    double A_b = 0;  // b_eff·t_sl
+    double b_eff = 0;
+    double H_red = 0;
+};
+
+SlabForceTerms terms_sp266(const CombinedSectionSP266& section) {
+    const GeneralConcreteSection& slab = section.concrete_section();
+    return {section.n_s,
+            section.n_b,
+            section.W_b_red,
+            section.get_rebar_strength(),
+            section.concrete_material.R_bn / section.concrete_material.gamma_b,
+            section.get_rebar_area(),
+            slab.area(),
+            slab.effective_width(),
+            section.H_red};
+}
+
+SlabForceTerms terms_sp35(const CombinedSectionSP35& section) {
+    const GeneralConcreteSection& slab = section.concrete_section();
+    return {section.n_s,
+            section.n_b,
+            section.W_b_red,
+            section.get_rebar_strength(),
+            section.concrete_material.R_b,
+            slab.rebar_area(),
+            slab.area(),
+            slab.effective_width(),
+            section.H_red};
+}
+
+// The slab force under the second-stage moment at x: each material's stress
+// from the transformed section, capped at its strength.
+double slab_force(const StageForces& forces, const SlabForceTerms& t, double x) {
+    const double M = forces.moment_2c(x) + forces.moment_2d(x);
+    return std::min(t.R_s, M / (t.n_s * t.W_b_red)) * t.A_s + std::min(t.R_b, M / (t.n_b * t.W_b_red)) * t.A_b;
+}
+
+double increment(const StageForces& forces, const SlabForceTerms& t, double x_a, double x_b) {
+    return slab_force(forces, t, x_b) - slab_force(forces, t, x_a);
+}
+
+ShearFlowDiagram build(const StageForces& forces, const SlabForceTerms& t, double L) {
+    const double z = 0.36 * (t.b_eff + t.H_red);
+    const double half = L / 2;
+    if (!(z > 0) || !(z < half)) {
+        throw CalculationError(
+            "Длина концевого участка z = 0,36·(b_eff + H_red) = " + format_fixed(z, 0) +
+            " мм не меньше половины пролёта (" + format_fixed(half, 0) +
+            " мм): распределение сдвигающих усилий по длине балки построить нельзя. Увеличьте пролёт или уменьшите "
+            "ширину или толщину плиты.");
+    }
+
+    ShearFlowDiagram d;
+    d.positions = {0.0, z / 2, z + (half - z) / 2, half, half + (half - z) / 2, L - z / 2, L};
+    const double x1 = d.positions[1];
+    const double x2 = d.positions[2];
+    const double x4 = d.positions[4];
+    const double x5 = d.positions[5];
+
+    // The 1.15 applies to the end zone only.
+    const double q1 = require_finite(1.15 * increment(forces, t, 0.0, z) / z, "сдвигающее погонное усилие q1", x1);
+    const double q2 = require_finite(increment(forces, t, z, half) / (half - z), "сдвигающее погонное усилие q2", x2);
+    d.values = {0.0, q1, q2, 0.0, -q2, -q1, 0.0};
+
+    const double s1 = q1 / (z / 2);
+    const double s2 = (q2 - q1) / (x2 - x1);
+    const double s3 = -q2 / ((half - z) / 2);
+    d.pieces = {
+        {{0.0, x1}, {s1, 0.0}},
+        {{x1, x2}, {s2, q2 - s2 * x2}},
+        {{x2, half}, {s3, -s3 * L / 2}},
+        {{half, x4}, {s3, -s3 * L / 2}},
+        {{x4, x5}, {s2, -q2 - s2 * x4}},
+        {{x5, L}, {s1, -s1 * L}},
+    };
+    return d;
+}
+
+}  // namespace
+
+double ShearFlowDiagram::value_at(double x) const {
+    for (const auto& [interval, piece] : pieces) {
+        if (interval.first <= x && x < interval.second) return piece.value_at(x);
+    }
+    return 0.0;
+}
+
+double ShearFlowDiagram::integrate(double a, double b) const {
+    double sum = 0.0;
+    double samples = 0;
+    for (double x = a + 0.5; b > x; x += 1.0) {
+        // Also ends a stretch so far out that adding a millimetre no longer
+        // moves the sample point.
+        if (++samples > max_samples) {
+            throw CalculationError("Участок интегрирования сдвигающих усилий слишком длинный (более " +
+                                   format_fixed(max_samples, 0) + " мм): проверьте пролёт и шаг упоров.");
+        }
+        sum += value_at(x);
+    }
+    return sum;
+}
+
+double slab_force_increment_sp266(const StageForces& forces, const CombinedSectionSP266& section, double x_a,
+                                  double x_b) {
+    return increment(forces, terms_sp266(section), x_a, x_b);
+}
+
+double slab_force_increment_sp35(const StageForces& forces, const CombinedSectionSP35& section, double x_a,
+                                 double x_b) {
+    return increment(forces, terms_sp35(section), x_a, x_b);
+}
+
+ShearFlowDiagram build_shear_flow_sp266(const StageForces& forces, const CombinedSectionSP266& section,
+                                        double span) {
+    return build(forces, terms_sp266(section), span);
+}
+
+ShearFlowDiagram build_shear_flow_sp35(const StageForces& forces, const CombinedSectionSP35& section, double span) {
+    return build(forces, terms_sp35(section), span);
+}
+
+}  // namespace qv

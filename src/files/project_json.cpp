@@ -1,0 +1,487 @@
+#include "files/project_json.h"
+
+#include <cmath>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "files/catalogue_lists.h"
+#include "files/file_io.h"
+#include "files/json_writing.h"
+#include "files/name_lookup.h"
+#include "files/project_file_error.h"
+
+namespace qv {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A fault in the document's content, with the group and key it concerns.
+struct DocumentFault {
+    std::string detail;
+};
+
+std::string where(std::string_view group, std::string_view key) {
+    std::string text = "группа «";
+    text += group;
+    text += "»";
+    if (!key.empty()) {
+        text += ", ключ «";
+        text += key;
+        text += "»";
+    }
+    return text;
+}
+
+[[noreturn]] void fault(std::string_view group, std::string_view key, const std::string& reason) {
+    throw DocumentFault{where(group, key) + ": " + reason};
+}
+
+// ---------------------------------------------------------------- reading --
+
+// One group of "sections": keyed access with the library's checks, and the
+// conversions of the format.
+class GroupReader {
+public:
+    GroupReader(const Json& sections, const char* name) : name_(name) {
+        try {
+            group_ = &sections.at(name);
+        } catch (const Json::exception& e) {
+            fault(name_, "", e.what());
+        }
+    }
+
+    const char* name() const { return name_; }
+
+    double real(const char* key) const {
+        const Json& value = at(key);
+        try {
+            return value.get<double>();
+        } catch (const Json::exception& e) {
+            fault(name_, key, e.what());
+        }
+    }
+
+    bool boolean(const char* key) const {
+        const Json& value = at(key);
+        try {
+            return value.get<bool>();
+        } catch (const Json::exception& e) {
+            fault(name_, key, e.what());
+        }
+    }
+
+    std::string text(const char* key) const {
+        const Json& value = at(key);
+        try {
+            return value.get<std::string>();
+        } catch (const Json::exception& e) {
+            fault(name_, key, e.what());
+        }
+    }
+
+    // Any JSON number (a real cut toward zero) or a boolean (0 or 1), which
+    // must lie in lowest..highest.
+    int integer(const char* key, int lowest, int highest) const {
+        const Json& value = at(key);
+        auto out_of_range = [&] {
+            fault(name_, key,
+                  "значение " + value.dump() + " вне допустимого диапазона от " + std::to_string(lowest) + " до " +
+                      std::to_string(highest));
+        };
+        if (value.is_boolean()) {
+            const int n = value.get<bool>() ? 1 : 0;
+            if (n < lowest || n > highest) out_of_range();
+            return n;
+        }
+        if (value.is_number_unsigned()) {
+            const auto n = value.get<std::uint64_t>();
+            if (highest < 0 || n > static_cast<std::uint64_t>(highest) ||
+                static_cast<std::int64_t>(n) < lowest) {
+                out_of_range();
+            }
+            return static_cast<int>(n);
+        }
+        if (value.is_number_integer()) {
+            const auto n = value.get<std::int64_t>();
+            if (n < lowest || n > highest) out_of_range();
+            return static_cast<int>(n);
+        }
+        if (value.is_number_float()) {
+            const double x = value.get<double>();
+            if (!std::isfinite(x)) fault(name_, key, "значение не является конечным числом");
+            const double n = std::trunc(x);
+            if (n < lowest || n > highest) out_of_range();
+            return static_cast<int>(n);
+        }
+        try {
+            return value.get<int>();  // the library's message for the wrong kind
+        } catch (const Json::exception& e) {
+            fault(name_, key, e.what());
+        }
+    }
+
+    // `name` must stand in the list with letter case ignored.
+    void require_listed(const char* key, const std::string& name, const NamedList& list,
+                        std::string_view what) const {
+        if (find_name_ignoring_case(list.names, name) < 0) {
+            fault(name_, key,
+                  std::string(what) + " «" + name + "» нет в списке «" + list.title + "»");
+        }
+    }
+
+private:
+    const Json& at(const char* key) const {
+        try {
+            return group_->at(key);
+        } catch (const Json::exception& e) {
+            fault(name_, key, e.what());
+        }
+    }
+
+    const char* name_;
+    const Json* group_ = nullptr;
+};
+
+void read_document(const Json& document, ProjectRecords& r) {
+    const Json* sections = nullptr;
+    try {
+        sections = &document.at("sections");
+    } catch (const Json::exception& e) {
+        throw DocumentFault{"ключ «sections»: " + std::string(e.what())};
+    }
+    ProjectRecord& p = r.project;
+    {
+        const GroupReader g(*sections, "calc_params");
+        p.code = g.text("code") == "SP266" ? code_sp266 : code_sp35;
+        p.max_elem_length = g.real("max_elem_lenght");
+    }
+    {
+        const GroupReader g(*sections, "syst_geom");
+        p.span = g.real("span");
+        p.spacing_left = g.real("spacing_left");
+        p.spacing_right = g.real("spacing_right");
+        p.end_beam = g.boolean("end_beam");
+        p.propp_supps_count = g.integer("propp_supps_count", 0, 3);
+    }
+    {
+        const GroupReader g(*sections, "loads");
+        p.SW_add_concrete = g.real("SW_add_concrete");
+        p.DL_I = g.real("DL_I");
+        p.DL_II = g.real("DL_II");
+        p.LL = g.real("LL");
+    }
+    {
+        const GroupReader g(*sections, "load_factors");
+        p.gamma_f_st_SW = g.real("gamma_f_st_SW");
+        p.gamma_f_concrete_SW = g.real("gamma_f_concrete_SW");
+        p.gamma_f_add_concrete_SW = g.real("SW_gamma_f_add_concr");
+        p.gamma_f_DL_I = g.real("gamma_f_DL_I");
+        p.gamma_f_DL_II = g.real("gamma_f_DL_II");
+        p.gamma_f_LL = g.real("gamma_f_LL");
+    }
+    {
+        const GroupReader g(*sections, "work_cond_factrs");
+        p.gamma_c = g.real("gamma_c");
+        p.gamma_bi = g.real("gamma_bi");
+        p.gamma_si = g.real("gamma_si");
+    }
+    {
+        const GroupReader g(*sections, "mics_coeffs");
+        p.sheeting_continuity_coeff = g.real("sheeting_continuity_coeff");
+        p.quasi_perm_load_fact = g.real("quasi_perm_load_fact");
+    }
+    {
+        SteelSectionRecord& s = r.steel_section;
+        const GroupReader g(*sections, "steel_sect");
+        if (g.text("sect_type") == "rolled") {
+            s.rolled_sect_type = g.integer("rolled_sect_type", 0, 5);
+            s.name = g.text("name");
+            g.require_listed("name", s.name, rolled_profile_list(s.rolled_sect_type), "профиля");
+            s.sect_type = section_rolled;
+        } else {
+            s.upper_fl_width = g.real("upper_fl_width");
+            s.upper_fl_thick = g.real("upper_fl_thick");
+            s.lower_fl_width = g.real("lower_fl_width");
+            s.lower_fl_thick = g.real("lower_fl_thick");
+            s.web_height = g.real("web_height");
+            s.web_thick = g.real("web_thick");
+            s.sect_type = section_welded;
+        }
+    }
+    {
+        SteelRecord& s = r.steel;
+        const GroupReader g(*sections, "steel");
+        s.standard_index = g.integer("standard_index", 0, 1);
+        s.steel_grade = g.text("steel_grade");
+        g.require_listed("steel_grade", s.steel_grade, steel_grade_list(s.standard_index), "марки стали");
+        s.gamma_m = g.real("gamma_m");
+    }
+    {
+        const GroupReader g(*sections, "conc_sect");
+        if (g.text("slab_shape") == "flat") {
+            p.h_f_flat = g.real("conc_depth");
+            p.gap = g.real("gap");
+            p.slab_type = slab_flat;
+        } else {
+            p.corrugated_sheeting_part_number = g.text("part_number");
+            g.require_listed("part_number", p.corrugated_sheeting_part_number, sheeting_list(), "настила");
+            p.h_f = g.real("conc_depth_above_profile");
+            p.is_wider_flange_up = g.boolean("is_wider_flange_up");
+            p.is_oriented_along = g.boolean("is_oriented_along");
+            p.slab_type = slab_on_sheeting;
+        }
+    }
+    {
+        ConcreteRecord& c = r.concrete;
+        const GroupReader g(*sections, "conc");
+        c.conc_grade = g.text("conc_grade");
+        g.require_listed("conc_grade", c.conc_grade, concrete_class_list(p.code), "класса бетона");
+        c.density = g.real("density");
+        c.gamma_b = g.real("gamma_b");
+        c.gamma_bt = g.real("gamma_bt");
+        c.epsilon_b_lim = g.real("epsilon_b_lim");
+        if (p.code == code_sp266) c.phi_b_cr = g.real("phi_b_cr");
+    }
+    {
+        RebarRecord& b = r.rebar;
+        const GroupReader g(*sections, "rebars");
+        b.rebar_grade = g.text("rebar");
+        g.require_listed("rebar", b.rebar_grade, rebar_class_list(), "класса арматуры");
+        b.E_s = g.real("E_s");
+        b.safety_factor = g.real("safety_factor");
+        b.diameter = g.real("diameter");
+        b.b = g.real("b");
+        b.a_u = g.real("a_u");
+        b.a_l = g.real("a_l");
+    }
+    {
+        StudRecord& s = r.stud;
+        const GroupReader g(*sections, "studs");
+        s.part_number = g.text("part_number");
+        g.require_listed("part_number", s.part_number, stud_list(), "упора");
+        s.yield_strength = g.real("yield_strength");
+        s.safety_factor = g.real("safety_factor");
+        s.edge_studs_dist = g.real("edge_studs_dist");
+        s.edge_stud_rows_count = g.integer("edge_stud_rows_count", 1, 2);
+        s.edge_stud_rows_index = s.edge_stud_rows_count - 1;
+        s.are_several_edge_stud_per_corrugation = g.boolean("are_several_edge_stud_per_corrugation");
+        s.middle_studs_dist = g.real("middle_studs_dist");
+        s.middle_stud_rows_count = g.integer("middle_stud_rows_count", 1, 2);
+        s.middle_stud_rows_index = s.middle_stud_rows_count - 1;
+        s.are_several_middle_stud_per_corrugation = g.boolean("are_several_middle_stud_per_corrugation");
+    }
+}
+
+// Parses the first JSON value of the text; what follows it is not examined.
+Json parse_document(const std::string& text) {
+    std::istringstream in(text);
+    Json document;
+    in >> document;
+    return document;
+}
+
+// ---------------------------------------------------------------- writing --
+
+// One group being built, in key order.
+class GroupWriter {
+public:
+    explicit GroupWriter(const char* name) : name_(name), group_(Json::object()) {}
+
+    GroupWriter& real(const char* key, double value) {
+        if (!std::isfinite(value)) fault(name_, key, "значение не является конечным числом");
+        group_[key] = value;
+        return *this;
+    }
+    GroupWriter& integer(const char* key, int value) {
+        group_[key] = value;
+        return *this;
+    }
+    GroupWriter& boolean(const char* key, bool value) {
+        group_[key] = value;
+        return *this;
+    }
+    GroupWriter& text(const char* key, const std::string& value) {
+        group_[key] = value;
+        return *this;
+    }
+
+    Json take() { return std::move(group_); }
+
+private:
+    const char* name_;
+    Json group_;
+};
+
+Json build_document(const ProjectRecords& r) {
+    const ProjectRecord& p = r.project;
+    if (p.code != code_sp266 && p.code != code_sp35) {
+        fault("calc_params", "code",
+              "недопустимый расчётный код " + std::to_string(p.code) +
+                  " (допустимы 0 — СП 266.1325800.2016 и 1 — СП 35.13330.2011)");
+    }
+    const SteelSectionRecord& section = r.steel_section;
+    if (section.sect_type != section_rolled && section.sect_type != section_welded) {
+        fault("steel_sect", "sect_type",
+              "недопустимый тип сечения " + std::to_string(section.sect_type) +
+                  " (допустимы 0 — прокатный двутавр и 1 — сварной)");
+    }
+    if (p.slab_type != slab_flat && p.slab_type != slab_on_sheeting) {
+        fault("conc_sect", "slab_shape",
+              "недопустимый тип плиты " + std::to_string(p.slab_type) +
+                  " (допустимы 0 — плоская плита и 1 — плита по настилу)");
+    }
+
+    Json sections = Json::object();
+    sections["calc_params"] = GroupWriter("calc_params")
+                                  .text("code", p.code == code_sp266 ? "SP266" : "SP35")
+                                  .real("max_elem_lenght", p.max_elem_length)
+                                  .take();
+    sections["syst_geom"] = GroupWriter("syst_geom")
+                                .real("span", p.span)
+                                .real("spacing_left", p.spacing_left)
+                                .real("spacing_right", p.spacing_right)
+                                .boolean("end_beam", p.end_beam)
+                                .integer("propp_supps_count", p.propp_supps_count)
+                                .take();
+    sections["loads"] = GroupWriter("loads")
+                            .real("SW_add_concrete", p.SW_add_concrete)
+                            .real("DL_I", p.DL_I)
+                            .real("DL_II", p.DL_II)
+                            .real("LL", p.LL)
+                            .take();
+    sections["load_factors"] = GroupWriter("load_factors")
+                                   .real("gamma_f_st_SW", p.gamma_f_st_SW)
+                                   .real("gamma_f_concrete_SW", p.gamma_f_concrete_SW)
+                                   .real("SW_gamma_f_add_concr", p.gamma_f_add_concrete_SW)
+                                   .real("gamma_f_DL_I", p.gamma_f_DL_I)
+                                   .real("gamma_f_DL_II", p.gamma_f_DL_II)
+                                   .real("gamma_f_LL", p.gamma_f_LL)
+                                   .take();
+    sections["work_cond_factrs"] = GroupWriter("work_cond_factrs")
+                                       .real("gamma_c", p.gamma_c)
+                                       .real("gamma_bi", p.gamma_bi)
+                                       .real("gamma_si", p.gamma_si)
+                                       .take();
+    sections["mics_coeffs"] = GroupWriter("mics_coeffs")
+                                  .real("sheeting_continuity_coeff", p.sheeting_continuity_coeff)
+                                  .real("quasi_perm_load_fact", p.quasi_perm_load_fact)
+                                  .take();
+
+    GroupWriter steel_sect("steel_sect");
+    if (section.sect_type == section_rolled) {
+        steel_sect.text("sect_type", "rolled")
+            .integer("rolled_sect_type", section.rolled_sect_type)
+            .text("name", section.name);
+    } else {
+        steel_sect.text("sect_type", "welded")
+            .real("upper_fl_width", section.upper_fl_width)
+            .real("upper_fl_thick", section.upper_fl_thick)
+            .real("lower_fl_width", section.lower_fl_width)
+            .real("lower_fl_thick", section.lower_fl_thick)
+            .real("web_height", section.web_height)
+            .real("web_thick", section.web_thick);
+    }
+    sections["steel_sect"] = steel_sect.take();
+
+    sections["steel"] = GroupWriter("steel")
+                            .integer("standard_index", r.steel.standard_index)
+                            .text("steel_grade", r.steel.steel_grade)
+                            .real("gamma_m", r.steel.gamma_m)
+                            .take();
+
+    GroupWriter conc_sect("conc_sect");
+    if (p.slab_type == slab_flat) {
+        conc_sect.text("slab_shape", "flat").real("conc_depth", p.h_f_flat).real("gap", p.gap);
+    } else {
+        conc_sect.text("slab_shape", "corrugated")
+            .text("part_number", p.corrugated_sheeting_part_number)
+            .real("conc_depth_above_profile", p.h_f)
+            .boolean("is_wider_flange_up", p.is_wider_flange_up)
+            .boolean("is_oriented_along", p.is_oriented_along);
+    }
+    sections["conc_sect"] = conc_sect.take();
+
+    const ConcreteRecord& c = r.concrete;
+    GroupWriter conc("conc");
+    conc.text("conc_grade", c.conc_grade)
+        .real("density", c.density)
+        .real("gamma_b", c.gamma_b)
+        .real("gamma_bt", c.gamma_bt)
+        .real("epsilon_b_lim", c.epsilon_b_lim);
+    if (p.code == code_sp266) conc.real("phi_b_cr", c.phi_b_cr);
+    sections["conc"] = conc.take();
+
+    const RebarRecord& b = r.rebar;
+    sections["rebars"] = GroupWriter("rebars")
+                             .text("rebar", b.rebar_grade)
+                             .real("E_s", b.E_s)
+                             .real("safety_factor", b.safety_factor)
+                             .real("diameter", b.diameter)
+                             .real("b", b.b)
+                             .real("a_u", b.a_u)
+                             .real("a_l", b.a_l)
+                             .take();
+
+    const StudRecord& s = r.stud;
+    sections["studs"] = GroupWriter("studs")
+                            .text("part_number", s.part_number)
+                            .real("yield_strength", s.yield_strength)
+                            .real("safety_factor", s.safety_factor)
+                            .real("edge_studs_dist", s.edge_studs_dist)
+                            .integer("edge_stud_rows_count", s.edge_stud_rows_count)
+                            .boolean("are_several_edge_stud_per_corrugation", s.are_several_edge_stud_per_corrugation)
+                            .real("middle_studs_dist", s.middle_studs_dist)
+                            .integer("middle_stud_rows_count", s.middle_stud_rows_count)
+                            .boolean("are_several_middle_stud_per_corrugation",
+                                     s.are_several_middle_stud_per_corrugation)
+                            .take();
+
+    Json document = Json::object();
+    document["version"] = "2.3";
+    document["sections"] = std::move(sections);
+    return document;
+}
+
+}  // namespace
+
+void write_project_json(const std::filesystem::path& path, const ProjectRecords& records) {
+    const std::string refused = "Не удалось записать файл проекта «" + path_text(path) + "»: ";
+    std::string text;
+    try {
+        text = json_document_text(build_document(records));
+        // Read the text back as the reader will: a file it refuses is not written.
+        ProjectRecords check = records;
+        read_document(parse_document(text), check);
+    } catch (const DocumentFault& f) {
+        throw ProjectFileError(refused + f.detail + ".");
+    } catch (const ProjectFileError& e) {
+        throw ProjectFileError(refused + e.what() + ".");
+    } catch (const Json::exception& e) {
+        throw ProjectFileError(refused + e.what() + ".");
+    }
+    write_file_replacing(path, text);
+}
+
+void read_project_json(const std::filesystem::path& path, ProjectRecords& records) {
+    const std::string text = read_whole_file(path);
+    const std::string refused = "Не удалось прочитать файл проекта «" + path_text(path) + "»: ";
+    Json document;
+    try {
+        document = parse_document(text);
+    } catch (const Json::exception& e) {
+        throw ProjectFileError(refused + "файл пуст или не является документом JSON (" + e.what() + ").");
+    }
+    ProjectRecords work = records;
+    try {
+        read_document(document, work);
+    } catch (const DocumentFault& f) {
+        throw ProjectFileError(refused + f.detail + ".");
+    }
+    records = std::move(work);
+}
+
+}  // namespace qv

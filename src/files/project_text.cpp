@@ -1,0 +1,426 @@
+#include "files/project_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "files/catalogue_lists.h"
+#include "files/file_io.h"
+#include "files/project_file_error.h"
+#include "materials/steel_grades.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int value_count = 69;
+
+// A fault at one value of the file, already described.
+struct TextFault {
+    std::string detail;
+};
+
+// Where a value stands: its number in the format (1–69) and the file line
+// where it starts; they differ only when values share lines.
+struct Location {
+    int number = 0;
+    int line = 0;
+};
+
+std::string describe(const Location& at, std::string_view field) {
+    std::string text = "строка " + std::to_string(at.line);
+    if (at.line != at.number) {
+        text += ", значение " + std::to_string(at.number) + " из " + std::to_string(value_count);
+    }
+    text += " («";
+    text += field;
+    text += "»)";
+    return text;
+}
+
+[[noreturn]] void fail(const Location& at, std::string_view field, const std::string& reason) {
+    throw TextFault{describe(at, field) + ": " + reason};
+}
+
+// The token as a message shows it: at most 32 bytes, cut between characters,
+// control bytes as '?'.
+std::string shown(std::string_view token) {
+    std::string text;
+    std::size_t end = token.size();
+    bool cut = false;
+    if (end > 32) {
+        end = 32;
+        while (end > 0 && (static_cast<unsigned char>(token[end]) & 0xC0) == 0x80) --end;
+        cut = true;
+    }
+    for (std::size_t i = 0; i < end; ++i) {
+        const auto c = static_cast<unsigned char>(token[i]);
+        text += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
+    }
+    if (cut) text += "…";
+    return "«" + text + "»";
+}
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// A leading '+' is allowed as the standard stream allows it.
+std::string_view without_plus(std::string_view token) {
+    if (token.size() > 1 && token[0] == '+' && token[1] != '-' && token[1] != '+') token.remove_prefix(1);
+    return token;
+}
+
+bool parse_whole(std::string_view token, long long& value) {
+    token = without_plus(token);
+    const auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+    return ec == std::errc() && end == token.data() + token.size();
+}
+
+// The values of a file in order, each checked as it is taken.
+class TextReader {
+public:
+    explicit TextReader(std::string_view text) : text_(text) {}
+
+    const Location& last() const { return last_; }
+
+    double real(const char* field) {
+        const std::string_view token = next(field);
+        const std::string_view digits = without_plus(token);
+        double value = 0;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (ec == std::errc::result_out_of_range) fail(last_, field, "число " + shown(token) + " слишком велико");
+        if (ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) {
+            fail(last_, field, "ожидалось число, а записано " + shown(token));
+        }
+        return value;
+    }
+
+    // A whole number, checked against lowest..highest.
+    int integer(const char* field, int lowest, int highest) {
+        const long long value = whole(field);
+        if (value < lowest || value > highest) {
+            fail(last_, field,
+                 "значение " + std::to_string(value) + " вне допустимого диапазона от " + std::to_string(lowest) +
+                     " до " + std::to_string(highest));
+        }
+        return static_cast<int>(value);
+    }
+
+    // A whole number that fits an int; a 32-bit unsigned value is taken back
+    // bit for bit (4294967295 is −1), as the concrete class position is written.
+    int any_integer(const char* field) {
+        const long long value = whole(field);
+        if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::uint32_t>::max()) {
+            fail(last_, field, "число " + std::to_string(value) + " вне допустимого диапазона");
+        }
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    }
+
+    bool boolean(const char* field) {
+        const std::string_view token = next(field);
+        long long value = 0;
+        if (!parse_whole(token, value) || (value != 0 && value != 1)) {
+            fail(last_, field, "ожидалось 0 или 1, а записано " + shown(token));
+        }
+        return value == 1;
+    }
+
+private:
+    long long whole(const char* field) {
+        const std::string_view token = next(field);
+        long long value = 0;
+        if (!parse_whole(token, value)) fail(last_, field, "ожидалось целое число, а записано " + shown(token));
+        return value;
+    }
+
+    std::string_view next(const char* field) {
+        while (pos_ < text_.size() && is_blank(text_[pos_])) {
+            if (text_[pos_] == '\n') ++line_;
+            ++pos_;
+        }
+        last_ = {count_ + 1, line_};
+        if (pos_ == text_.size()) {
+            fail(last_, field,
+                 "файл обрывается, значения нет (прочитано " + std::to_string(count_) + " из " +
+                     std::to_string(value_count) + ")");
+        }
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && !is_blank(text_[pos_])) ++pos_;
+        ++count_;
+        return text_.substr(start, pos_ - start);
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+    int count_ = 0;
+    Location last_;
+};
+
+// The name at `position` of the list; a position outside it is a fault there.
+std::string listed_name(const NamedList& list, int position, const Location& at, const char* field) {
+    if (position < 0 || static_cast<std::size_t>(position) >= list.names.size()) {
+        fail(at, field,
+             "в списке «" + list.title + "» нет строки с номером " + std::to_string(position) +
+                 " (допустимы номера от 0 до " + std::to_string(static_cast<long long>(list.names.size()) - 1) + ")");
+    }
+    return list.names[static_cast<std::size_t>(position)];
+}
+
+void read_values(std::string_view text, ProjectRecords& r) {
+    TextReader in(text);
+
+    ProjectRecord& p = r.project;
+    p.span = in.real("span");
+    p.spacing_left = in.real("spacing_left");
+    p.spacing_right = in.real("spacing_right");
+    p.end_beam = in.boolean("end_beam");
+    p.propp_supps_count = in.integer("propp_supps_count", 0, 3);
+    p.SW_add_concrete = in.real("SW_add_concrete");
+    p.DL_I = in.real("DL_I");
+    p.DL_II = in.real("DL_II");
+    p.LL = in.real("LL");
+    p.gamma_f_st_SW = in.real("gamma_f_st_SW");
+    p.gamma_f_concrete_SW = in.real("gamma_f_concrete_SW");
+    p.gamma_f_add_concrete_SW = in.real("gamma_f_add_concrete_SW");
+    p.gamma_f_DL_I = in.real("gamma_f_DL_I");
+    p.gamma_f_DL_II = in.real("gamma_f_DL_II");
+    p.gamma_f_LL = in.real("gamma_f_LL");
+    p.gamma_c = in.real("gamma_c");
+    p.gamma_bi = in.real("gamma_bi");
+    p.gamma_si = in.real("gamma_si");
+    p.sheeting_continuity_coeff = in.real("sheeting_continuity_coeff");
+    p.quasi_perm_load_fact = in.real("quasi_perm_load_fact");
+    p.impact = in.integer("impact", 0, 4);
+    p.internal_forces_type = in.integer("internal_forces_type", 0, 3);
+    p.code = in.integer("code", code_sp266, code_sp35);
+    p.max_elem_length = in.real("max_elem_length");
+    p.slab_type = in.integer("slab_type", slab_flat, slab_on_sheeting);
+    p.corrugated_sheeting_index = in.any_integer("corrugated_sheeting_index");
+    p.corrugated_sheeting_part_number =
+        listed_name(sheeting_list(), p.corrugated_sheeting_index, in.last(), "corrugated_sheeting_index");
+    p.h_f = in.real("h_f");
+    p.is_wider_flange_up = in.boolean("is_wider_flange_up");
+    p.is_oriented_along = in.boolean("is_oriented_along");
+    p.h_f_flat = in.real("h_f_flat");
+    p.gap = in.real("gap");
+
+    SteelSectionRecord& s = r.steel_section;
+    s.upper_fl_width = in.real("upper_fl_width");
+    s.upper_fl_thick = in.real("upper_fl_thick");
+    s.lower_fl_width = in.real("lower_fl_width");
+    s.lower_fl_thick = in.real("lower_fl_thick");
+    s.web_height = in.real("web_height");
+    s.web_thick = in.real("web_thick");
+    s.sect_type = in.integer("sect_type", section_rolled, section_welded);
+    s.profile_index = in.any_integer("profile_index");
+    const Location profile_at = in.last();
+    s.rolled_sect_type = in.integer("rolled_sect_type", 0, 5);
+    s.name = listed_name(rolled_profile_list(s.rolled_sect_type), s.profile_index, profile_at, "profile_index");
+
+    ConcreteRecord& c = r.concrete;
+    c.grade_index = in.any_integer("grade_index");
+    c.conc_grade = listed_name(concrete_class_list(p.code), c.grade_index, in.last(), "grade_index");
+    c.density = in.real("density");
+    c.phi_b_cr = in.real("phi_b_cr");
+    c.gamma_b = in.real("gamma_b");
+    c.gamma_bt = in.real("gamma_bt");
+    c.epsilon_b_lim = in.real("epsilon_b_lim");
+
+    RebarRecord& b = r.rebar;
+    b.grade_index = in.any_integer("grade_index");
+    b.rebar_grade = listed_name(rebar_class_list(), b.grade_index, in.last(), "grade_index");
+    b.E_s = in.real("E_s");
+    b.safety_factor = in.real("safety_factor");
+    b.diameter = in.real("diameter");
+    b.b = in.real("b");
+    b.a_u = in.real("a_u");
+    b.a_l = in.real("a_l");
+
+    StudRecord& d = r.stud;
+    d.part_index = in.any_integer("part_index");
+    d.part_number = listed_name(stud_list(), d.part_index, in.last(), "part_index");
+    d.yield_strength = in.real("yield_strength");
+    d.safety_factor = in.real("safety_factor");
+    d.edge_studs_dist = in.real("edge_studs_dist");
+    d.edge_stud_rows_index = in.integer("edge_stud_rows_index", 0, 1);
+    d.edge_stud_rows_count = d.edge_stud_rows_index + 1;
+    d.are_several_edge_stud_per_corrugation = in.boolean("are_several_edge_stud_per_corrugation");
+    d.middle_studs_dist = in.real("middle_studs_dist");
+    d.middle_stud_rows_index = in.integer("middle_stud_rows_index", 0, 1);
+    d.middle_stud_rows_count = d.middle_stud_rows_index + 1;
+    d.are_several_middle_stud_per_corrugation = in.boolean("are_several_middle_stud_per_corrugation");
+
+    SteelRecord& g = r.steel;
+    g.standard_index = in.integer("standard_index", 0, static_cast<int>(steel_standards().size()) - 1);
+    g.grade_index = in.any_integer("grade_index");
+    g.steel_grade = listed_name(steel_grade_list(g.standard_index), g.grade_index, in.last(), "grade_index");
+    g.E = in.real("E");
+    g.G = in.real("G");
+    g.nu = in.real("nu");
+    g.density = in.real("density");
+    g.gamma_m = in.real("gamma_m");
+}
+
+// The values of a file being written, one per line.
+class TextWriter {
+public:
+    void real(const char* field, double value) {
+        next();
+        if (!std::isfinite(value)) fail({count_, count_}, field, "значение не является конечным числом");
+        text_ += format_text_value(value);
+        text_ += '\n';
+    }
+    void integer(int value) {
+        next();
+        text_ += std::to_string(value);
+        text_ += '\n';
+    }
+    void unsigned_integer(int value) {
+        next();
+        text_ += std::to_string(static_cast<std::uint32_t>(value));
+        text_ += '\n';
+    }
+    void boolean(bool value) {
+        next();
+        text_ += value ? "1\n" : "0\n";
+    }
+
+    std::string take() { return std::move(text_); }
+
+private:
+    void next() { ++count_; }
+
+    std::string text_;
+    int count_ = 0;
+};
+
+std::string build_text(const ProjectRecords& r) {
+    TextWriter out;
+
+    const ProjectRecord& p = r.project;
+    out.real("span", p.span);
+    out.real("spacing_left", p.spacing_left);
+    out.real("spacing_right", p.spacing_right);
+    out.boolean(p.end_beam);
+    out.integer(p.propp_supps_count);
+    out.real("SW_add_concrete", p.SW_add_concrete);
+    out.real("DL_I", p.DL_I);
+    out.real("DL_II", p.DL_II);
+    out.real("LL", p.LL);
+    out.real("gamma_f_st_SW", p.gamma_f_st_SW);
+    out.real("gamma_f_concrete_SW", p.gamma_f_concrete_SW);
+    out.real("gamma_f_add_concrete_SW", p.gamma_f_add_concrete_SW);
+    out.real("gamma_f_DL_I", p.gamma_f_DL_I);
+    out.real("gamma_f_DL_II", p.gamma_f_DL_II);
+    out.real("gamma_f_LL", p.gamma_f_LL);
+    out.real("gamma_c", p.gamma_c);
+    out.real("gamma_bi", p.gamma_bi);
+    out.real("gamma_si", p.gamma_si);
+    out.real("sheeting_continuity_coeff", p.sheeting_continuity_coeff);
+    out.real("quasi_perm_load_fact", p.quasi_perm_load_fact);
+    out.integer(p.impact);
+    out.integer(p.internal_forces_type);
+    out.integer(p.code);
+    out.real("max_elem_length", p.max_elem_length);
+    out.integer(p.slab_type);
+    out.integer(p.corrugated_sheeting_index);
+    out.real("h_f", p.h_f);
+    out.boolean(p.is_wider_flange_up);
+    out.boolean(p.is_oriented_along);
+    out.real("h_f_flat", p.h_f_flat);
+    out.real("gap", p.gap);
+
+    const SteelSectionRecord& s = r.steel_section;
+    out.real("upper_fl_width", s.upper_fl_width);
+    out.real("upper_fl_thick", s.upper_fl_thick);
+    out.real("lower_fl_width", s.lower_fl_width);
+    out.real("lower_fl_thick", s.lower_fl_thick);
+    out.real("web_height", s.web_height);
+    out.real("web_thick", s.web_thick);
+    out.integer(s.sect_type);
+    out.integer(s.profile_index);
+    out.integer(s.rolled_sect_type);
+
+    const ConcreteRecord& c = r.concrete;
+    out.unsigned_integer(c.grade_index);
+    out.real("density", c.density);
+    out.real("phi_b_cr", c.phi_b_cr);
+    out.real("gamma_b", c.gamma_b);
+    out.real("gamma_bt", c.gamma_bt);
+    out.real("epsilon_b_lim", c.epsilon_b_lim);
+
+    const RebarRecord& b = r.rebar;
+    out.integer(b.grade_index);
+    out.real("E_s", b.E_s);
+    out.real("safety_factor", b.safety_factor);
+    out.real("diameter", b.diameter);
+    out.real("b", b.b);
+    out.real("a_u", b.a_u);
+    out.real("a_l", b.a_l);
+
+    const StudRecord& d = r.stud;
+    out.integer(d.part_index);
+    out.real("yield_strength", d.yield_strength);
+    out.real("safety_factor", d.safety_factor);
+    out.real("edge_studs_dist", d.edge_studs_dist);
+    out.integer(d.edge_stud_rows_index);
+    out.boolean(d.are_several_edge_stud_per_corrugation);
+    out.real("middle_studs_dist", d.middle_studs_dist);
+    out.integer(d.middle_stud_rows_index);
+    out.boolean(d.are_several_middle_stud_per_corrugation);
+
+    const SteelRecord& g = r.steel;
+    out.integer(g.standard_index);
+    out.integer(g.grade_index);
+    out.real("E", g.E);
+    out.real("G", g.G);
+    out.real("nu", g.nu);
+    out.real("density", g.density);
+    out.real("gamma_m", g.gamma_m);
+
+    return out.take();
+}
+
+}  // namespace
+
+std::string format_text_value(double value) {
+    std::array<char, 64> buffer{};
+    for (int precision = 6;; ++precision) {
+        const auto [end, ec] =
+            std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, precision);
+        const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+        if (ec != std::errc() || precision >= 17 || !std::isfinite(value)) return std::string(text);
+        double back = 0;
+        std::from_chars(text.data(), text.data() + text.size(), back);
+        if (back == value) return std::string(text);
+    }
+}
+
+void write_project_text(const std::filesystem::path& path, const ProjectRecords& records) {
+    std::string text;
+    try {
+        text = build_text(records);
+        // Read the text back as the reader will: a file it refuses is not written.
+        ProjectRecords check = records;
+        read_values(text, check);
+    } catch (const TextFault& f) {
+        throw ProjectFileError("Не удалось записать файл проекта «" + path_text(path) + "»: " + f.detail + ".");
+    }
+    write_file_replacing(path, text);
+}
+
+void read_project_text(const std::filesystem::path& path, ProjectRecords& records) {
+    const std::string text = read_whole_file(path);
+    ProjectRecords work = records;
+    try {
+        read_values(text, work);
+    } catch (const TextFault& f) {
+        throw ProjectFileError("Файл проекта «" + path_text(path) + "» повреждён или неполон: " + f.detail + ".");
+    }
+    records = std::move(work);
+}
+
+}  // namespace qv

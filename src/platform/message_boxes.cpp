@@ -1,0 +1,49 @@
+#include "platform/message_boxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace qv {
+namespace {
+
+MessageBoxes* installed = nullptr;
+
+int show_box(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& caption,
+             QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, caption, text, buttons, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    return box.exec();
+}
+
+}  // namespace
+
+void QtMessageBoxes::show_error(const QString& text, const QString& caption) {
+    show_box(parent_, QMessageBox::Critical, text, caption, QMessageBox::Ok);
+}
+
+void QtMessageBoxes::show_warning(const QString& text, const QString& caption) {
+    show_box(parent_, QMessageBox::Warning, text, caption, QMessageBox::Ok);
+}
+
+bool QtMessageBoxes::ask_yes_no(const QString& text, const QString& caption) {
+    return show_box(parent_, QMessageBox::Question, text, caption, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+void QtMessageBoxes::show_message(const QString& text) {
+    // The application's name stands in the title bar, as for any window.
+    show_box(parent_, QMessageBox::NoIcon, text, QApplication::applicationDisplayName(), QMessageBox::Ok);
+}
+
+MessageBoxes& message_boxes() {
+    static QtMessageBoxes qt_boxes;
+    return installed ? *installed : qt_boxes;
+}
+
+MessageBoxes* set_message_boxes(MessageBoxes* boxes) {
+    MessageBoxes* previous = installed;
+    installed = boxes;
+    return previous;
+}
+
+}  // namespace qv

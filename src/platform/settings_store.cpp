@@ -1,0 +1,45 @@
+#include "platform/settings_store.h"
+
+#include <QSettings>
+
+namespace qv {
+namespace {
+
+SettingsStore* installed = nullptr;
+
+}  // namespace
+
+QtSettingsStore::QtSettingsStore()
+    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                            QStringLiteral("Quorvel"), QStringLiteral("Quorvel"))) {}
+
+QtSettingsStore::QtSettingsStore(const QString& ini_file)
+    : settings_(std::make_unique<QSettings>(ini_file, QSettings::IniFormat)) {}
+
+QtSettingsStore::~QtSettingsStore() = default;
+
+bool QtSettingsStore::has_section(const QString& section) const {
+    return settings_->childGroups().contains(section);
+}
+
+QString QtSettingsStore::read_string(const QString& section, const QString& key) const {
+    return settings_->value(section + QLatin1Char('/') + key).toString();
+}
+
+void QtSettingsStore::write_string(const QString& section, const QString& key, const QString& value) {
+    settings_->setValue(section + QLatin1Char('/') + key, value);
+    settings_->sync();
+}
+
+SettingsStore& settings_store() {
+    static QtSettingsStore program_store;
+    return installed ? *installed : program_store;
+}
+
+SettingsStore* set_settings_store(SettingsStore* store) {
+    SettingsStore* previous = installed;
+    installed = store;
+    return previous;
+}
+
+}  // namespace qv

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+// Per-user settings of the program (the recent-files list) behind an
+// interface: string values under named sections.
+
+namespace qv {
+
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    // True when the section holds at least one value.
+    virtual bool has_section(const QString& section) const = 0;
+    // The stored text; a missing value reads as empty text.
+    virtual QString read_string(const QString& section, const QString& key) const = 0;
+    // Stores the text at once (an empty text is stored too).
+    virtual void write_string(const QString& section, const QString& key, const QString& value) = 0;
+};
+
+// QSettings of the current user. The default store is the program's own
+// ("Quorvel", native format: a file under the user's configuration folder, the
+// registry on Windows); the file form serves tests and portable set-ups.
+class QtSettingsStore final : public SettingsStore {
+public:
+    QtSettingsStore();
+    explicit QtSettingsStore(const QString& ini_file);
+    ~QtSettingsStore() override;
+    bool has_section(const QString& section) const override;
+    QString read_string(const QString& section, const QString& key) const override;
+    void write_string(const QString& section, const QString& key, const QString& value) override;
+
+private:
+    std::unique_ptr<QSettings> settings_;
+};
+
+SettingsStore& settings_store();
+// Installs `store` (not owned) and returns the one it replaces; nullptr goes
+// back to the program's own store.
+SettingsStore* set_settings_store(SettingsStore* store);
+
+}  // namespace qv

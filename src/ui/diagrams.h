@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/canvas.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <span>
+
+// The diagram of one quantity along the span, shown under the static scheme,
+// and the dimension line of the rolled-section sketch.
+
+namespace qv {
+
+// Draws the values along the beam on the whole canvas: a white background, the
+// beam as a silver band with its axis, the curve through (positions[i],
+// values[i]) in a pen 2 pixels wide, closing lines at both ends, the labelled
+// extremes, a post for each support position and the horizontal restraint at
+// the left end. Positions are in mm along the beam, counted from
+// positions[0]; support positions too.
+//   jumps:     empty, or one value per node added at that node (the support
+//              reactions of a shear diagram): a vertical step is drawn there
+//              and the curve goes on from the jumped value;
+//   label_max: label the largest value (the smallest is always labelled);
+//   digits:    decimals of the labels;
+//   flip:      draw positive values below the axis (moments, shear forces).
+// Returns 1 and draws nothing when the span (last position minus first) is not
+// positive or the lengths of the arrays do not match; otherwise 0.
+int draw_value_diagram(Canvas& canvas, std::span<const double> positions, std::span<const double> values,
+                       std::span<const double> jumps, std::span<const double> supports, bool label_max, int digits,
+                       bool flip);
+
+// Short parallel strokes along the segment a–b, one every `step` pixels, each
+// from its point to (point + step·(ux, uy)).
+void draw_hatching(Canvas& canvas, QPoint a, QPoint b, int step, double ux, double uy);
+
+// Text with the top-left corner of its cell at (x, y).
+void draw_text(Canvas& canvas, int x, int y, const QString& text);
+
+// A dimension between p1 and p2 with extension lines, ticks and its text, in
+// the current pen. `side` is +1 or -1: below or above for a horizontal
+// dimension, right or left for a vertical one; `offset` and `level` (20
+// pixels each) set the distance from the points; text_dx and text_dy shift
+// the text.
+void draw_dimension_line(Canvas& canvas, QPoint p1, QPoint p2, bool vertical, int side, const QString& text,
+                         int offset, int level, double text_dx, double text_dy);
+
+}  // namespace qv

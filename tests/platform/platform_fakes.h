@@ -1,0 +1,153 @@
+#pragma once
+
+#include "platform/file_dialogs.h"
+#include "platform/message_boxes.h"
+#include "platform/processes.h"
+#include "platform/settings_store.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <ostream>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// Recording stand-ins for the platform interfaces. Each installs itself for
+// its lifetime and puts back what it replaced.
+
+namespace qv::testing {
+
+struct ShownBox {
+    enum class Kind { error, warning, question, message };
+    Kind kind;
+    QString text;
+    QString caption;
+    bool operator==(const ShownBox&) const = default;
+};
+
+inline void PrintTo(const ShownBox& box, std::ostream* os) {
+    static const char* const kinds[] = {"error", "warning", "question", "message"};
+    *os << kinds[static_cast<int>(box.kind)] << " \"" << box.text.toStdString() << "\" / \""
+        << box.caption.toStdString() << "\"";
+}
+
+class RecordingMessageBoxes final : public MessageBoxes {
+public:
+    RecordingMessageBoxes() : previous_(set_message_boxes(this)) {}
+    ~RecordingMessageBoxes() override { set_message_boxes(previous_); }
+    RecordingMessageBoxes(const RecordingMessageBoxes&) = delete;
+    RecordingMessageBoxes& operator=(const RecordingMessageBoxes&) = delete;
+
+    void show_error(const QString& text, const QString& caption) override {
+        shown.push_back({ShownBox::Kind::error, text, caption});
+    }
+    void show_warning(const QString& text, const QString& caption) override {
+        shown.push_back({ShownBox::Kind::warning, text, caption});
+    }
+    bool ask_yes_no(const QString& text, const QString& caption) override {
+        shown.push_back({ShownBox::Kind::question, text, caption});
+        return answer_yes;
+    }
+    void show_message(const QString& text) override { shown.push_back({ShownBox::Kind::message, text, QString()}); }
+
+    std::vector<ShownBox> shown;
+    bool answer_yes = true;
+
+private:
+    MessageBoxes* previous_;
+};
+
+class FakeFileDialogs final : public FileDialogs {
+public:
+    FakeFileDialogs() : previous_(set_file_dialogs(this)) {}
+    ~FakeFileDialogs() override { set_file_dialogs(previous_); }
+    FakeFileDialogs(const FakeFileDialogs&) = delete;
+    FakeFileDialogs& operator=(const FakeFileDialogs&) = delete;
+
+    std::optional<QString> open_file(const FileDialogRequest& request) override {
+        open_requests.push_back(request);
+        return open_answer;
+    }
+    std::optional<QString> save_file(const FileDialogRequest& request) override {
+        save_requests.push_back(request);
+        return save_answer;
+    }
+
+    std::optional<QString> open_answer;  // nothing: the dialog is cancelled
+    std::optional<QString> save_answer;
+    std::vector<FileDialogRequest> open_requests;
+    std::vector<FileDialogRequest> save_requests;
+
+private:
+    FileDialogs* previous_;
+};
+
+class MemorySettingsStore final : public SettingsStore {
+public:
+    MemorySettingsStore() : previous_(set_settings_store(this)) {}
+    ~MemorySettingsStore() override { set_settings_store(previous_); }
+    MemorySettingsStore(const MemorySettingsStore&) = delete;
+    MemorySettingsStore& operator=(const MemorySettingsStore&) = delete;
+
+    bool has_section(const QString& section) const override { return sections.count(section) > 0; }
+    QString read_string(const QString& section, const QString& key) const override {
+        const auto s = sections.find(section);
+        if (s == sections.end()) return QString();
+        const auto v = s->second.find(key);
+        return v == s->second.end() ? QString() : v->second;
+    }
+    void write_string(const QString& section, const QString& key, const QString& value) override {
+        sections[section][key] = value;
+    }
+
+    std::map<QString, std::map<QString, QString>> sections;
+
+private:
+    SettingsStore* previous_;
+};
+
+class RecordingProcessRunner final : public ProcessRunner {
+public:
+    RecordingProcessRunner() : previous_(set_process_runner(this)) {}
+    ~RecordingProcessRunner() override { set_process_runner(previous_); }
+    RecordingProcessRunner(const RecordingProcessRunner&) = delete;
+    RecordingProcessRunner& operator=(const RecordingProcessRunner&) = delete;
+
+    bool run_and_wait(const QString& program, const QStringList& arguments) override {
+        runs.emplace_back(program, arguments);
+        return result;
+    }
+
+    std::vector<std::pair<QString, QStringList>> runs;
+    bool result = true;
+
+private:
+    ProcessRunner* previous_;
+};
+
+class RecordingShell final : public Shell {
+public:
+    RecordingShell() : previous_(set_shell(this)) {}
+    ~RecordingShell() override { set_shell(previous_); }
+    RecordingShell(const RecordingShell&) = delete;
+    RecordingShell& operator=(const RecordingShell&) = delete;
+
+    bool open_file(const QString& path) override {
+        opened_files << path;
+        return true;
+    }
+    bool open_link(const QString& url) override {
+        opened_links << url;
+        return true;
+    }
+
+    QStringList opened_files;
+    QStringList opened_links;
+
+private:
+    Shell* previous_;
+};
+
+}  // namespace qv::testing

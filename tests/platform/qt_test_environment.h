@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QApplication>
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The QApplication of a test program, created once for all its tests. The
+// user's locale is Russian (decimal comma) for numbers, and the user's
+// settings go to a temporary folder that is removed at the end.
+
+namespace qv::testing {
+
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        config_home_ = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", config_home_->path().toLocal8Bit());
+        qputenv("LC_NUMERIC", "ru_RU.UTF-8");
+        application_ = std::make_unique<QApplication>(argc_, argv_);
+    }
+
+    void TearDown() override {
+        application_.reset();
+        config_home_.reset();
+    }
+
+    static QString config_home() { return qEnvironmentVariable("XDG_CONFIG_HOME"); }
+
+private:
+    int argc_ = 1;
+    char program_name_[16] = "quorvel_tests";
+    char* argv_[2] = {program_name_, nullptr};
+    std::unique_ptr<QTemporaryDir> config_home_;
+    std::unique_ptr<QApplication> application_;
+};
+
+}  // namespace qv::testing
