@@ -6,55 +6,12 @@
 #include <utility>
 
 #include "analysis/coefficient_tables.h"
-#include "analysis/number_text.h"
-#include "materials/calculation_error.h"
 
 namespace qv {
 namespace {
 
 // The largest slab-force ratio the η tables cover.
 constexpr double max_tabulated_slab_force_ratio = 0.7;
-
-void check_ratio(double value, const char* what, double x) {
-    if (!std::isfinite(value)) {
-        throw CalculationError(std::string("Коэффициент использования (") + what + ") в сечении x = " +
-                               format_fixed(x, 0) +
-                               " мм не может быть вычислен: проверьте размеры сечений, характеристики материалов "
-                               "и коэффициенты условий работы.");
-    }
-}
-
-template <typename Value>
-std::vector<double> collect(const std::vector<SectionResultSP35>& results, Value value) {
-    std::vector<double> out;
-    out.reserve(results.size());
-    for (const SectionResultSP35& r : results) out.push_back(value(r));
-    return out;
-}
-
-template <typename Select>
-std::vector<double> collect_x_if(const std::vector<SectionResultSP35>& results, Select select) {
-    std::vector<double> out;
-    for (const SectionResultSP35& r : results) {
-        if (select(r.node)) out.push_back(r.node.x);
-    }
-    return out;
-}
-
-// The first section with the strictly largest value.
-template <typename Value>
-const SectionResultSP35* find_largest(const std::vector<SectionResultSP35>& results, Value value) {
-    const SectionResultSP35* best = nullptr;
-    double best_value = 0;
-    for (const SectionResultSP35& r : results) {
-        const double v = value(r);
-        if (best == nullptr || v > best_value) {
-            best = &r;
-            best_value = v;
-        }
-    }
-    return best;
-}
 
 }  // namespace
 
@@ -72,85 +29,13 @@ double SectionResultSP35::get_bending_ratio() const {
 
 // ---------------------------------------------------------------- results set
 
-std::vector<double> BeamResultsSP35::collect_section_x() const {
-    return collect(section_results, [](const SectionResultSP35& r) { return r.node.x; });
-}
-
-std::vector<double> BeamResultsSP35::collect_support_x() const {
-    return collect_x_if(section_results, [](const SpanNode& n) { return n.is_support; });
-}
-
-std::vector<double> BeamResultsSP35::collect_temp_support_x() const {
-    return collect_x_if(section_results, [](const SpanNode& n) { return n.is_temp_support; });
-}
-
-std::vector<double> BeamResultsSP35::collect_all_support_x() const {
-    return collect_x_if(section_results, [](const SpanNode& n) { return n.is_support || n.is_temp_support; });
-}
-
-#define QV_COLLECT_COLUMN(column)                                                                     \
-    std::vector<double> BeamResultsSP35::collect_##column() const {                                   \
-        return collect(section_results, [](const SectionResultSP35& r) { return r.forces.column; }); \
-    }
-QV_COLLECT_COLUMN(M_1a)
-QV_COLLECT_COLUMN(M_1b)
-QV_COLLECT_COLUMN(M_2c)
-QV_COLLECT_COLUMN(M_2d)
-QV_COLLECT_COLUMN(M_total)
-QV_COLLECT_COLUMN(Q_1a)
-QV_COLLECT_COLUMN(Q_1b)
-QV_COLLECT_COLUMN(Q_2c)
-QV_COLLECT_COLUMN(Q_2d)
-QV_COLLECT_COLUMN(Q_total)
-QV_COLLECT_COLUMN(R_1a)
-QV_COLLECT_COLUMN(R_1b)
-QV_COLLECT_COLUMN(R_2c)
-QV_COLLECT_COLUMN(R_2d)
-QV_COLLECT_COLUMN(R_total)
-QV_COLLECT_COLUMN(f_1a)
-QV_COLLECT_COLUMN(f_1b)
-QV_COLLECT_COLUMN(f_2c)
-QV_COLLECT_COLUMN(f_2d)
-QV_COLLECT_COLUMN(f_total)
-#undef QV_COLLECT_COLUMN
-
-const SectionResultSP35* BeamResultsSP35::find_governing_erection() const {
-    return find_largest(section_results, [](const SectionResultSP35& r) { return r.i_section_ratio; });
-}
-
-const SectionResultSP35* BeamResultsSP35::find_governing_bending() const {
-    return find_largest(section_results, [](const SectionResultSP35& r) { return r.get_bending_ratio(); });
-}
-
-const SectionResultSP35* BeamResultsSP35::find_governing_shear() const {
-    return find_largest(section_results, [](const SectionResultSP35& r) { return r.ratio_shear; });
-}
-
-std::array<std::string, 6> BeamResultsSP35::fill_steel_grid() const { return combined_sections[0].fill_steel_grid(); }
-
-std::array<std::string, 4> BeamResultsSP35::fill_concrete_grid() const {
-    return combined_sections[0].fill_concrete_grid();
-}
-
-std::array<std::string, 6> BeamResultsSP35::fill_combined_grid() const {
-    return combined_sections[0].fill_combined_grid();
-}
-
-std::vector<GridCell> BeamResultsSP35::fill_results_grid() const {
-    std::vector<GridCell> cells;
-    if (section_results.empty()) return cells;
-    const SectionResultSP35& erection = *find_governing_erection();
-    const SectionResultSP35& bending = *find_governing_bending();
-    const SectionResultSP35& shear = *find_governing_shear();
-    cells.push_back({2, format_fixed(erection.node.x, 0)});
-    cells.push_back({3, format_fixed(erection.i_section_ratio, 2)});
-    cells.push_back({5, format_fixed(bending.node.x, 0)});
-    cells.push_back({6, format_fixed(bending.uf_ratio, 2)});
-    cells.push_back({7, format_fixed(bending.lf_ratio, 2)});
-    cells.push_back({8, format_fixed(bending.conc_ratio, 2)});
-    cells.push_back({10, format_fixed(shear.node.x, 0)});
-    cells.push_back({11, format_fixed(shear.ratio_shear, 2)});
-    return cells;
+ResultsGridTexts BeamResultsSP35::fill_results_grid() const {
+    ResultsGridTexts texts;
+    put_governing(texts, 2, find_governing_erection(), &SectionResultSP35::i_section_ratio);
+    put_governing(texts, 5, find_governing_bending(), &SectionResultSP35::uf_ratio, &SectionResultSP35::lf_ratio,
+                  &SectionResultSP35::conc_ratio);
+    put_governing(texts, 10, find_governing_shear(), &SectionResultSP35::ratio_shear);
+    return texts;
 }
 
 // ---------------------------------------------------------------- check
@@ -364,11 +249,11 @@ SectionResultSP35 BeamCheckSP35::check_section(const SpanNode& node) const {
     res.i_section_ratio = std::fabs(F.M_1a / (std::min(k.W_u, k.W_l) * k.R_y * k.gamma_c));
     res.ratio_shear = std::fabs(F.Q_total / (k.A_w * 0.58 * k.R_y * k.gamma_c));
 
-    check_ratio(res.uf_ratio, "верхний пояс стального сечения", x);
-    check_ratio(res.lf_ratio, "нижний пояс стального сечения", x);
-    check_ratio(res.conc_ratio, "железобетон", x);
-    check_ratio(res.ratio_shear, "поперечная сила", x);
-    check_ratio(res.i_section_ratio, "стальное сечение при монтаже", x);
+    require_finite(res.uf_ratio, "коэффициент использования верхнего пояса стального сечения", x);
+    require_finite(res.lf_ratio, "коэффициент использования нижнего пояса стального сечения", x);
+    require_finite(res.conc_ratio, "коэффициент использования железобетона", x);
+    require_finite(res.ratio_shear, "коэффициент использования сечения на действие поперечной силы", x);
+    require_finite(res.i_section_ratio, "коэффициент использования стального сечения при монтаже", x);
     return res;
 }
 

@@ -10,6 +10,7 @@
 #include "analysis/combined_section.h"
 #include "analysis/geometry.h"
 #include "analysis/loads.h"
+#include "analysis/results_common.h"
 #include "analysis/stage_forces.h"
 
 // The SP35 strength check of the composite beam, section by section.
@@ -96,71 +97,22 @@ struct SectionResultSP35 {
     bool operator==(const SectionResultSP35&) const = default;
 };
 
-// One value of the results grid's column 1.
-struct GridCell {
-    int row = 0;
-    std::string text;
-
-    bool operator==(const GridCell&) const = default;
-};
-
 // The outcome of the SP35 strength check. A default-constructed set is empty:
 // no sections, zero factors, combined sections without steel or concrete; all
-// its read operations are safe and its grid texts are empty.
-class BeamResultsSP35 {
+// its read operations are safe and its grid texts blank. Movable, not copyable.
+class BeamResultsSP35 : public SectionResultsReadout<BeamResultsSP35, SectionResultSP35> {
 public:
-    BeamResultsSP35() = default;
-    BeamResultsSP35(BeamResultsSP35&&) noexcept = default;
-    BeamResultsSP35& operator=(BeamResultsSP35&&) noexcept = default;
-    BeamResultsSP35(const BeamResultsSP35&) = delete;
-    BeamResultsSP35& operator=(const BeamResultsSP35&) = delete;
+    // Column 1 of the main window's property grids, from the combined section
+    // of modulus case 0 (empty texts for the empty set).
+    std::array<std::string, 6> fill_steel_grid() const { return combined_sections[0].fill_steel_grid(); }
+    std::array<std::string, 4> fill_concrete_grid() const { return combined_sections[0].fill_concrete_grid(); }
+    std::array<std::string, 6> fill_combined_grid() const { return combined_sections[0].fill_combined_grid(); }
 
-    bool empty() const { return section_results.empty(); }
-
-    // Positions in node order: every section, the end supports, the temporary
-    // supports, and the end and temporary supports together.
-    std::vector<double> collect_section_x() const;
-    std::vector<double> collect_support_x() const;
-    std::vector<double> collect_temp_support_x() const;
-    std::vector<double> collect_all_support_x() const;
-
-    // One force column in node order.
-    std::vector<double> collect_M_1a() const;
-    std::vector<double> collect_M_1b() const;
-    std::vector<double> collect_M_2c() const;
-    std::vector<double> collect_M_2d() const;
-    std::vector<double> collect_M_total() const;
-    std::vector<double> collect_Q_1a() const;
-    std::vector<double> collect_Q_1b() const;
-    std::vector<double> collect_Q_2c() const;
-    std::vector<double> collect_Q_2d() const;
-    std::vector<double> collect_Q_total() const;
-    std::vector<double> collect_R_1a() const;
-    std::vector<double> collect_R_1b() const;
-    std::vector<double> collect_R_2c() const;
-    std::vector<double> collect_R_2d() const;
-    std::vector<double> collect_R_total() const;
-    std::vector<double> collect_f_1a() const;
-    std::vector<double> collect_f_1b() const;
-    std::vector<double> collect_f_2c() const;
-    std::vector<double> collect_f_2d() const;
-    std::vector<double> collect_f_total() const;
-
-    // The section with the largest ratio; the first of equal largest values
-    // wins; nullptr for an empty set.
-    const SectionResultSP35* find_governing_erection() const;
-    const SectionResultSP35* find_governing_bending() const;
-    const SectionResultSP35* find_governing_shear() const;
-
-    // Column 1 of the main window's grids, from the combined section of
-    // modulus case 0 (empty texts for an empty set).
-    std::array<std::string, 6> fill_steel_grid() const;
-    std::array<std::string, 4> fill_concrete_grid() const;
-    std::array<std::string, 6> fill_combined_grid() const;
-    // Column 1 of the results grid: rows 2, 3 (erection), 5 to 8 (bending),
-    // 10, 11 (shear); positions with 0 decimals, ratios with 2. Empty for an
-    // empty set.
-    std::vector<GridCell> fill_results_grid() const;
+    // Column 1 of the results grid: positions in whole millimetres, ratios with
+    // two decimals, in rows 2–3 (erection), 5–8 (bending: upper flange, lower
+    // flange, concrete) and 10–11 (shear). The empty set gives the same rows
+    // blank.
+    ResultsGridTexts fill_results_grid() const;
 
     SystemGeometry geometry;
     BeamLoads loads;

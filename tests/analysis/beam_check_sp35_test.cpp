@@ -125,8 +125,8 @@ TEST(BeamCheckSP35, DefaultProjectAtMidSpanAndAtTheSupport) {
 TEST(BeamCheckSP35, DefaultProjectGridTexts) {
     const BeamResultsSP35 results = BeamCheckSP35(input_of(default_sp35())).run();
 
-    const std::vector<GridCell> expected{{2, "8943"}, {3, "0.46"},  {5, "8943"}, {6, "0.41"},
-                                         {7, "0.97"}, {8, "0.00"}, {10, "0"},   {11, "0.26"}};
+    const ResultsGridTexts expected{{2, "8943"}, {3, "0.46"}, {5, "8943"}, {6, "0.41"},
+                                    {7, "0.97"}, {8, "0.00"}, {10, "0"},   {11, "0.26"}};
     EXPECT_EQ(results.fill_results_grid(), expected);
     EXPECT_EQ(results.fill_steel_grid(),
               (std::array<std::string, 6>{"18364", "1459040000", "4186628", "4186628", "349", "349"}));
@@ -265,7 +265,6 @@ TEST(BeamCheckSP35, ResultsSetReadOperations) {
     const std::vector<double> x{0, 4471.25, 8942.5, 13413.75, 17885};
     EXPECT_EQ(results.collect_section_x(), x);
     EXPECT_EQ(results.collect_support_x(), (std::vector<double>{0, 17885}));
-    EXPECT_EQ(results.collect_temp_support_x(), (std::vector<double>{8942.5}));
     EXPECT_EQ(results.collect_all_support_x(), (std::vector<double>{0, 8942.5, 17885}));
     const std::vector<double> reactions = results.collect_R_2c();
     ASSERT_EQ(reactions.size(), 5u);
@@ -294,11 +293,12 @@ TEST(BeamCheckSP35, FindersTakeTheFirstOfEqualValues) {
 
 TEST(BeamCheckSP35, EmptySetIsSafeAndMovable) {
     BeamResultsSP35 empty;
-    EXPECT_TRUE(empty.empty());
+    EXPECT_TRUE(empty.section_results.empty());
     EXPECT_EQ(empty.find_governing_erection(), nullptr);
     EXPECT_EQ(empty.find_governing_bending(), nullptr);
     EXPECT_EQ(empty.find_governing_shear(), nullptr);
-    EXPECT_TRUE(empty.fill_results_grid().empty());
+    const ResultsGridTexts blank{{2, ""}, {3, ""}, {5, ""}, {6, ""}, {7, ""}, {8, ""}, {10, ""}, {11, ""}};
+    EXPECT_EQ(empty.fill_results_grid(), blank);
     EXPECT_EQ(empty.fill_steel_grid(), (std::array<std::string, 6>{}));
     EXPECT_EQ(empty.fill_combined_grid(), (std::array<std::string, 6>{}));
     EXPECT_TRUE(empty.collect_section_x().empty());
@@ -309,7 +309,7 @@ TEST(BeamCheckSP35, EmptySetIsSafeAndMovable) {
     // A complete run replaces the set whole.
     empty = BeamCheckSP35(input_of(default_sp35())).run();
     EXPECT_EQ(empty.section_results.size(), 1791u);
-    EXPECT_EQ(empty.fill_results_grid().size(), 8u);
+    EXPECT_EQ(empty.fill_results_grid().at(11), "0.26");
     BeamResultsSP35 moved(std::move(empty));
     EXPECT_EQ(moved.fill_combined_grid()[0], "73685");
 }
