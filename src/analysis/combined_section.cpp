@@ -136,24 +136,31 @@ void CombinedSectionSP266::compute_properties() {
         transform(*steel_section_, *concrete_section_, steel_material.E_st, E_b_eff);
 }
 
-PlasticNeutralAxis CombinedSectionSP266::find_plastic_neutral_axis() const {
+PlasticDimensions CombinedSectionSP266::plastic_dimensions() const {
     const GeneralSteelSection& st = steel_section();
     const GeneralConcreteSection& cs = concrete_section();
-    const double R_y = steel_material.R_yn / steel_material.gamma_m;
-    const double R_b = concrete_material.R_bn / concrete_material.gamma_b;
-    const double b_eff = cs.effective_width();
-    const double t_sl = cs.thickness();
-    const double A_b = cs.area();
-    const double D = cs.total_depth();
-    const double b_f = st.upper_flange_width();
-    const double t_f = st.upper_flange_thickness();
-    const double t_fl = st.lower_flange_thickness();
-    const double h_w = st.web_height();
-    const double t_w = st.web_thickness();
-    const double A_w = st.web_area();
-    const double A_fu = st.upper_flange_area();
-    const double A_fl = st.lower_flange_area();
-    const double y3 = D + t_f + h_w;  // depth of the top of the lower flange
+    PlasticDimensions d;
+    d.R_y = steel_material.R_yn / steel_material.gamma_m;
+    d.R_b = concrete_material.R_bn / concrete_material.gamma_b;
+    d.b_eff = cs.effective_width();
+    d.t_sl = cs.thickness();
+    d.A_b = cs.area();
+    d.D = cs.total_depth();
+    d.b_f = st.upper_flange_width();
+    d.t_f = st.upper_flange_thickness();
+    d.t_fl = st.lower_flange_thickness();
+    d.h_w = st.web_height();
+    d.t_w = st.web_thickness();
+    d.A_w = st.web_area();
+    d.A_fu = st.upper_flange_area();
+    d.A_fl = st.lower_flange_area();
+    d.y3 = d.D + d.t_f + d.h_w;
+    return d;
+}
+
+PlasticNeutralAxis CombinedSectionSP266::find_plastic_neutral_axis() const {
+    const PlasticDimensions d = plastic_dimensions();
+    const auto [R_y, R_b, b_eff, t_sl, A_b, D, b_f, t_f, t_fl, h_w, t_w, A_w, A_fu, A_fl, y3] = d;
 
     // A depth on a boundary between two ranges may come out a rounding error
     // beyond it in both formulas; the moment is the same either side.
@@ -179,23 +186,8 @@ PlasticNeutralAxis CombinedSectionSP266::find_plastic_neutral_axis() const {
 }
 
 void CombinedSectionSP266::compute_plastic_moment() {
-    const GeneralSteelSection& st = *steel_section_;
-    const GeneralConcreteSection& cs = *concrete_section_;
-    const double R_y = steel_material.R_yn / steel_material.gamma_m;
-    const double R_b = concrete_material.R_bn / concrete_material.gamma_b;
-    const double b_eff = cs.effective_width();
-    const double t_sl = cs.thickness();
-    const double A_b = cs.area();
-    const double D = cs.total_depth();
-    const double b_f = st.upper_flange_width();
-    const double t_f = st.upper_flange_thickness();
-    const double t_fl = st.lower_flange_thickness();
-    const double h_w = st.web_height();
-    const double t_w = st.web_thickness();
-    const double A_w = st.web_area();
-    const double A_fu = st.upper_flange_area();
-    const double A_fl = st.lower_flange_area();
-    const double y3 = D + t_f + h_w;
+    const PlasticDimensions d = plastic_dimensions();
+    const auto [R_y, R_b, b_eff, t_sl, A_b, D, b_f, t_f, t_fl, h_w, t_w, A_w, A_fu, A_fl, y3] = d;
 
     const PlasticNeutralAxis axis = find_plastic_neutral_axis();
     const double x = axis.x;

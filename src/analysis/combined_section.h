@@ -46,6 +46,17 @@ struct PlasticNeutralAxis {
     double x = 0;
 };
 
+// Strengths (MPa) and dimensions (mm, mm²) of the plastic analysis; depths are
+// measured down from the top of the slab, y3 is the depth of the top of the
+// lower flange.
+struct PlasticDimensions {
+    double R_y, R_b;
+    double b_eff, t_sl, A_b, D;
+    double b_f, t_f, t_fl, h_w, t_w;
+    double A_w, A_fu, A_fl;
+    double y3;
+};
+
 // The combined section of the SP266 checks: long-term (E_b / (1 + φ_b,cr)) for
 // the strength check, short-term (E_b) for the studs, with the plastic moment.
 //
@@ -96,6 +107,7 @@ public:
 private:
     void compute_properties();
     void compute_plastic_moment();
+    PlasticDimensions plastic_dimensions() const;
 
     std::unique_ptr<GeneralSteelSection> steel_section_;
     std::unique_ptr<GeneralConcreteSection> concrete_section_;

@@ -17,4 +17,11 @@ double require_finite(double value, std::string_view quantity, double x) {
                            "работы, прочность материалов и размеры сечений.");
 }
 
+void require_positive_stud_resistance(double P_rd) {
+    if (P_rd > 0 && std::isfinite(P_rd)) return;
+    throw CalculationError("Несущая способность упора P_rd = " + format_fixed(P_rd, 2) +
+                           " Н не больше нуля: проверьте предел текучести и коэффициент условий работы упора "
+                           "и класс бетона.");
+}
+
 }  // namespace qv

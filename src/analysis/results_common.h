@@ -34,6 +34,10 @@ std::string results_grid_ratio(double ratio);
 // happens when a factor or strength of the input is 0.
 double require_finite(double value, std::string_view quantity, double x);
 
+// Refuses a design resistance of one stud that is not a positive number (a
+// yield strength, working-condition factor or concrete strength of 0).
+void require_positive_stud_resistance(double P_rd);
+
 // The first element with the largest key: an element replaces the candidate
 // only when its key is strictly larger. nullptr for an empty list.
 template <class T, class Key>

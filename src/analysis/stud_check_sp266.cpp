@@ -1,11 +1,7 @@
 #include "analysis/stud_check_sp266.h"
 
-#include <cmath>
 #include <memory>
 #include <utility>
-
-#include "analysis/number_text.h"
-#include "materials/calculation_error.h"
 
 namespace qv {
 
@@ -24,12 +20,7 @@ StudCheckSP266::StudCheckSP266(const BeamInputSP266& input) : BeamInputSP266(inp
 StudCheckResultSP266 StudCheckSP266::run() const {
     StudCheckResultSP266 result;
     result.shear_connection = make_shear_connection(geometry_, concrete_material_);
-    const double P_rd = result.shear_connection.resistance.P_rd;
-    if (!(P_rd > 0) || !std::isfinite(P_rd)) {
-        throw CalculationError("Несущая способность упора P_rd = " + format_fixed(P_rd, 2) +
-                               " Н не больше нуля: проверьте предел текучести и коэффициент условий работы упора "
-                               "и класс бетона.");
-    }
+    require_positive_stud_resistance(result.shear_connection.resistance.P_rd);
     result.row_results.reserve(result.shear_connection.rows.size());
     for (const StudRowSP266& row : result.shear_connection.rows) {
         result.row_results.push_back(check_row(row, result.shear_connection));

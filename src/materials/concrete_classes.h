@@ -61,7 +61,7 @@ struct ConcreteMaterialSP35 {
     double R_b = 0;
     double R_bt = 0;
     double epsilon_b_lim = 0;
-    double epsilon_shr = 0;
+    double epsilon_shr = shrinkage_strain;  // also in an empty material
     double c_n = 0;      // 1/MPa
     double density = 0;  // kg/mm³
     double gamma_b = 0;

@@ -1,0 +1,284 @@
+#include "analysis/beam_check_sp35.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include "analysis/coefficient_tables.h"
+
+namespace qv {
+namespace {
+
+// The largest slab-force ratio the η tables cover.
+constexpr double max_tabulated_slab_force_ratio = 0.7;
+
+}  // namespace
+
+FlatPlateNotApplicable::FlatPlateNotApplicable()
+    : std::runtime_error(
+          "Условие применимости метода плоской плиты:\n"
+          "Eb * Ib <= 0.2 Est * Is не выполняется.\n"
+          "Необходимо изменить исходные данные!") {}
+
+// ---------------------------------------------------------------- result
+
+double SectionResultSP35::get_bending_ratio() const {
+    return std::max({std::fabs(uf_ratio), std::fabs(lf_ratio), std::fabs(conc_ratio)});
+}
+
+// ---------------------------------------------------------------- results set
+
+ResultsGridTexts BeamResultsSP35::fill_results_grid() const {
+    ResultsGridTexts texts;
+    put_governing(texts, 2, find_governing_erection(), &SectionResultSP35::i_section_ratio);
+    put_governing(texts, 5, find_governing_bending(), &SectionResultSP35::uf_ratio, &SectionResultSP35::lf_ratio,
+                  &SectionResultSP35::conc_ratio);
+    put_governing(texts, 10, find_governing_shear(), &SectionResultSP35::ratio_shear);
+    return texts;
+}
+
+// ---------------------------------------------------------------- check
+
+BeamCheckSP35::BeamCheckSP35(const BeamInputSP35& input) : BeamInputSP35(input) {
+    geometry_ = make_system_geometry();
+    const ConcreteMaterialSP35 concrete_material = make_concrete_material();
+
+    // Each combined section owns its own steel and concrete sections.
+    std::unique_ptr<GeneralSteelSection> steel = make_steel_section();
+    const SteelMaterial steel_material = make_steel_material(*steel);
+    for (int k = 0; k < 3; ++k) {
+        if (!steel) steel = make_steel_section();
+        std::unique_ptr<GeneralConcreteSection> slab = make_concrete_section(*steel);
+        combined_sections[static_cast<std::size_t>(k)] =
+            CombinedSectionSP35(steel_material, std::move(steel), concrete_material, std::move(slab), k);
+    }
+
+    const CombinedSectionSP35& cs0 = combined_sections[0];
+    loads_ = make_loads(geometry_, cs0.steel_section(), cs0.concrete_section(), concrete_material);
+    stage_forces = make_stage_forces(geometry_, loads_);
+    working_conditions = make_working_conditions();
+    read_constants();
+}
+
+void BeamCheckSP35::read_constants() {
+    const CombinedSectionSP35& cs0 = combined_sections[0];
+    const CombinedSectionSP35& cs1 = combined_sections[1];
+    const CombinedSectionSP35& cs2 = combined_sections[2];
+    const GeneralSteelSection& st = cs0.steel_section();
+    const GeneralConcreteSection& slab = cs0.concrete_section();
+    Constants& k = k_;
+
+    k.E_st = cs0.steel_material.E_st;
+    k.R_y = cs0.steel_material.R_yn / cs0.steel_material.gamma_m;
+    k.A_st = st.area();
+    k.A_w = st.web_area();
+    k.A_fu = st.upper_flange_area();
+    k.A_fl = st.lower_flange_area();
+    k.I_st = st.moment_of_inertia();
+    k.W_u = st.upper_section_modulus();
+    k.W_l = st.lower_section_modulus();
+    k.f = st.flange_area_ratio();
+    k.r = st.min_flange_web_ratio();
+    k.s = st.web_min_flange_area_share();
+
+    k.E_b = cs0.concrete_material.E_b;
+    k.R_b = cs0.concrete_material.R_b;
+    k.epsilon_b_lim = cs0.concrete_material.epsilon_b_lim;
+    k.epsilon_shr = cs0.concrete_material.epsilon_shr;
+
+    k.I_b = slab.moment_of_inertia();
+    k.A_b = slab.area();
+    k.A_s = slab.rebar_area();
+    k.R_s = cs0.get_rebar_strength();
+    k.E_s = cs0.get_rebar_modulus();
+
+    k.n_s = cs0.n_s;
+    k.n_b_0 = cs0.n_b;
+    k.W_b_red_0 = cs0.W_b_red;
+    k.W_st_b_0 = cs0.W_st_b;
+    k.I_red_0 = cs0.I_red;
+    k.z_b_0 = cs0.z_b;
+    k.n_b_1 = cs1.n_b;
+    k.A_red_1 = cs1.A_red;
+    k.I_red_1 = cs1.I_red;
+    k.e_red_1 = cs1.e_red;
+    k.d_b_1 = cs1.d_b;
+    k.A_sr = cs1.A_sr;
+    k.e_sr = cs1.e_sr;
+    k.n_b_2 = cs2.n_b;
+    k.W_b_red_2 = cs2.W_b_red;
+
+    k.gamma_bi = working_conditions.gamma_bi;
+    k.gamma_si = working_conditions.gamma_si;
+    k.gamma_c = working_conditions.gamma_c;
+
+    // A welded section with flanges much heavier than its web lies beyond the
+    // table's keys; the table then gives the value at its nearest edge.
+    k.omega = interpolate_table_t1(k.r, k.s);
+    k.use_t2 = k.A_fl <= k.A_fu;
+
+    k.stiffness_steel = k.E_st * k.I_st;
+    // E_st·I_red,0, formed through the case-1 ratio.
+    k.stiffness_combined = k.n_b_1 * 0.5 * k.E_b * k.I_red_0;
+
+    const double k_shr = k.A_sr / k.A_red_1 - (k.e_red_1 - k.e_sr) * k.A_sr * k.d_b_1 / k.I_red_1;
+    k.shrinkage = {std::fabs(k_shr * 0.5 * k.E_b * k.epsilon_shr), std::fabs((k_shr - 1.0) * k.E_s * k.epsilon_shr)};
+}
+
+bool BeamCheckSP35::is_flat_plate_applicable() const { return 0.2 * k_.E_st * k_.I_st >= k_.E_b * k_.I_b; }
+
+std::array<double, 2> BeamCheckSP35::shrinkage_stresses() const { return k_.shrinkage; }
+
+std::array<double, 2> BeamCheckSP35::creep_stresses(double M_perm) const {
+    const Constants& k = k_;
+    const double sigma_0 = M_perm / (k.n_b_0 * k.W_b_red_0);
+    if (!(sigma_0 > 0.2 * k.R_b)) return {0.0, 0.0};
+    return {std::fabs(sigma_0 - M_perm / (k.n_b_2 * k.W_b_red_2)),
+            std::fabs(M_perm / (k.n_s * k.W_b_red_2) - M_perm / (k.n_s * k.W_b_red_0))};
+}
+
+int BeamCheckSP35::classify_stress_state(double sigma_b, double sigma_s) const {
+    const double R_bd = k_.R_b * k_.gamma_bi;
+    const double R_sd = k_.R_s * k_.gamma_si;
+    if (0 <= sigma_b && sigma_b < R_bd && sigma_s < R_sd) return 0;
+    if (sigma_b >= 0 && sigma_b >= R_bd && sigma_s < R_sd) return 1;
+    if (sigma_b >= 0 && sigma_b >= R_bd && sigma_s >= R_sd) return 2;
+    return 3;
+}
+
+SectionResultSP35 BeamCheckSP35::check_section(const SpanNode& node) const {
+    const Constants& k = k_;
+    const double x = node.x;
+
+    SectionResultSP35 res;
+    res.node = node;
+    res.forces = stage_forces.section_forces(node, k.stiffness_steel, k.stiffness_combined);
+    const SectionForces& F = res.forces;
+
+    // Shrinkage and creep.
+    res.sigma_b_shr = k.shrinkage[0];
+    res.sigma_s_shr = k.shrinkage[1];
+    const double M_perm = F.M_2c + stage_forces.moment_DL_II(x);
+    const std::array<double, 2> creep = creep_stresses(M_perm);
+    res.sigma_b_cr = creep[0];
+    res.sigma_s_cr = creep[1];
+    res.sigma_b_add = res.sigma_b_cr + res.sigma_b_shr;
+    res.sigma_s_add = res.sigma_s_cr + res.sigma_s_shr;
+
+    // Slab stresses under the second-stage moment.
+    const double M_s = F.M_2c + F.M_2d;
+    res.sigma_b = std::max(0.0, M_s / (k.n_b_0 * k.W_b_red_0) - res.sigma_b_add);
+    res.sigma_s = M_s / (k.n_s * k.W_b_red_0) + res.sigma_s_add;
+    const double sigma_b = res.sigma_b;
+    const double sigma_s = res.sigma_s;
+
+    // Slab forces against the steel section's plastic force.
+    SlabForcesSP35& N = res.slab_forces;
+    const double N_st = k.A_st * k.gamma_c * k.R_y;
+    N.N_0 = k.A_b * sigma_b + k.A_s * sigma_s;
+    N.N_1 = k.A_s * sigma_s + k.A_b * k.R_b;
+    N.N_u = k.A_s * k.R_s + k.A_b * k.R_b;
+    N.u_0 = N.N_0 / N_st;
+    N.u_1 = N.N_1 / N_st;
+    N.u_u = N.N_u / N_st;
+
+    PlasticFactorsSP35& P = res.plastic_factors;
+    const auto eta = [&](double u) {
+        return u <= max_tabulated_slab_force_ratio ? interpolate_table_t2_t3(k.f, u, k.use_t2) : 0.0;
+    };
+    P.omega = k.omega;
+    P.eta_0 = eta(N.u_0);
+    P.eta_1 = eta(N.u_1);
+    P.eta_u = eta(N.u_u);
+    const double omega = P.omega;
+
+    res.stress_state = classify_stress_state(sigma_b, sigma_s);
+    const double R_bd = k.R_b * k.gamma_bi;
+    const double R_y_c = k.R_y * k.gamma_c;
+    const double M = F.M_total;
+    auto& map = res.coefficients;
+    map[CoefficientKey::omega] = omega;
+    switch (res.stress_state) {
+        case 0: {
+            const double n = N.N_0;
+            const double omega_3 = 1 + (omega - 1) * P.eta_0;
+            const double c = std::min(1.2, 1.0 + k.A_b * (R_bd - sigma_b) / (R_y_c * k.A_fu));
+            const double omega_4 = omega_3 / c;
+            res.uf_ratio = ((M - k.z_b_0 * n) / (omega_4 * k.W_u) - n / k.A_st) / (R_y_c * c);
+            res.lf_ratio = ((M - k.z_b_0 * n) / (omega_3 * k.W_l) + n / k.A_st) / R_y_c;
+            res.conc_ratio = 0;
+            map[CoefficientKey::eta_lf] = P.eta_0;
+            map[CoefficientKey::omega_3_lf] = omega_3;
+            map[CoefficientKey::omega_4] = omega_4;
+            break;
+        }
+        case 1: {
+            const double omega_3u = 1 + (omega - 1) * P.eta_u;
+            const double omega_3l = 1 + (omega - 1) * P.eta_1;
+            res.uf_ratio = ((M - k.z_b_0 * N.N_u) / (omega_3u * k.W_u) - N.N_u / k.A_st) / R_y_c;
+            res.lf_ratio = ((M - k.z_b_0 * N.N_1) / (omega_3l * k.W_l) + N.N_1 / k.A_st) / R_y_c;
+            res.conc_ratio = 0;
+            map[CoefficientKey::eta_uf] = P.eta_u;
+            map[CoefficientKey::eta_lf] = P.eta_1;
+            map[CoefficientKey::omega_3_uf] = omega_3u;
+            map[CoefficientKey::omega_3_lf] = omega_3l;
+            break;
+        }
+        case 2: {
+            const double n = N.N_u;
+            const double omega_3 = 1 + (omega - 1) * P.eta_u;
+            res.uf_ratio = ((M - k.z_b_0 * n) / (omega_3 * k.W_u) - n / k.A_st) / R_y_c;
+            res.lf_ratio = ((M - k.z_b_0 * n) / (omega_3 * k.W_l) + n / k.A_st) / R_y_c;
+            res.conc_ratio = ((M_s - k.z_b_0 * n) / k.W_st_b_0 - n / k.A_st) / k.E_st / k.epsilon_b_lim;
+            map[CoefficientKey::eta_uf] = P.eta_u;
+            map[CoefficientKey::eta_lf] = P.eta_u;
+            map[CoefficientKey::omega_3_uf] = omega_3;
+            map[CoefficientKey::omega_3_lf] = omega_3;
+            break;
+        }
+        default:
+            res.uf_ratio = M / (omega * k.W_u * R_y_c);
+            res.lf_ratio = M / (omega * k.W_l * R_y_c);
+            res.conc_ratio = 0;
+            break;
+    }
+    res.uf_ratio = std::fabs(res.uf_ratio);
+    res.lf_ratio = std::fabs(res.lf_ratio);
+    res.conc_ratio = std::fabs(res.conc_ratio);
+    res.i_section_ratio = std::fabs(F.M_1a / (std::min(k.W_u, k.W_l) * k.R_y * k.gamma_c));
+    res.ratio_shear = std::fabs(F.Q_total / (k.A_w * 0.58 * k.R_y * k.gamma_c));
+
+    require_finite(res.uf_ratio, "коэффициент использования верхнего пояса стального сечения", x);
+    require_finite(res.lf_ratio, "коэффициент использования нижнего пояса стального сечения", x);
+    require_finite(res.conc_ratio, "коэффициент использования железобетона", x);
+    require_finite(res.ratio_shear, "коэффициент использования сечения на действие поперечной силы", x);
+    require_finite(res.i_section_ratio, "коэффициент использования стального сечения при монтаже", x);
+    return res;
+}
+
+BeamResultsSP35 BeamCheckSP35::check_all_sections() const {
+    if (!is_flat_plate_applicable()) throw FlatPlateNotApplicable();
+    BeamResultsSP35 results;
+    const std::vector<SpanNode>& nodes = geometry_.get_nodes();
+    results.section_results.reserve(nodes.size());
+    for (const SpanNode& node : nodes) results.section_results.push_back(check_section(node));
+    results.geometry = geometry_;
+    results.loads = loads_;
+    results.working_conditions = working_conditions;
+    return results;
+}
+
+BeamResultsSP35 BeamCheckSP35::run() const& {
+    BeamResultsSP35 results = check_all_sections();
+    for (int k = 0; k < 3; ++k) results.combined_sections[static_cast<std::size_t>(k)] = make_combined_section(k);
+    return results;
+}
+
+BeamResultsSP35 BeamCheckSP35::run() && {
+    BeamResultsSP35 results = check_all_sections();
+    results.combined_sections = std::move(combined_sections);
+    return results;
+}
+
+}  // namespace qv

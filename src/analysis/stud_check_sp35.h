@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "analysis/beam_input.h"
+#include "analysis/geometry.h"
+#include "analysis/results_common.h"
+#include "analysis/shear_connection.h"
+#include "analysis/shear_flow.h"
+
+// The SP35 shear-connection check: the shear flow summed over the zone of
+// every stud row, divided by the resistance of the row's studs (flat slab, no
+// rib factor).
+
+namespace qv {
+
+struct StudRowResultSP35 {
+    int index = 0;        // the row's index
+    int st_num = 0;       // studs in the row
+    double coord_sr = 0;  // mm, position of the row
+    double S_Ed_r = 0;    // N, shear flow over the row's zone; negative in the right half
+    double st_rat = 0;    // S_Ed_r / (P_rd·st_num), with the sign of S_Ed_r
+
+    bool operator==(const StudRowResultSP35&) const = default;
+};
+
+// The outcome of one stud check. Default-constructed it is the empty set kept
+// before the first successful run (no rows, no diagram points).
+struct StudCheckResultSP35 {
+    ShearConnectionSP35 shear_connection;  // the connection checked, with its resistance and rows
+    std::vector<double> shear_flow_values;     // the seven plotted ordinates, N/mm
+    std::vector<double> shear_flow_positions;  // their abscissae, mm
+    std::vector<StudRowResultSP35> row_results;  // in row order
+
+    // The first row with the largest |st_rat|; nullptr when there are no rows.
+    const StudRowResultSP35* find_critical_row() const { return find_critical_stud_row(row_results); }
+
+    // Rows 13 and 14 of the results grid: the critical row's position in whole
+    // millimetres and its ratio without sign; blank without rows.
+    ResultsGridTexts fill_results_grid() const { return stud_results_grid_texts(find_critical_row(), 13); }
+};
+
+class StudCheckSP35 : public BeamInputSP35 {
+public:
+    // Builds the shear-flow diagram from the stage forces and the combined
+    // section of modulus case 0 (E_b). Throws what the factories and the
+    // diagram throw (CalculationError).
+    explicit StudCheckSP35(const BeamInputSP35& input);
+
+    // Lays out the stud rows and checks each. Throws CalculationError for a
+    // stud resistance that is not a positive number (a yield strength or factor
+    // of 0).
+    StudCheckResultSP35 run() const;
+
+    // The result of one row of `connection`.
+    StudRowResultSP35 check_row(const StudRowSP35& row, const ShearConnectionSP35& connection) const;
+
+    ShearFlowDiagram shear_flow;
+
+private:
+    SystemGeometry geometry_;
+    ConcreteMaterialSP35 concrete_material_;
+};
+
+}  // namespace qv
