@@ -19,6 +19,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* report_version = "2.3";
 constexpr const char* norms_sp266 = "СП 266.1325800.2016 Изм.1-3";
+constexpr const char* norms_sp35 = "СП 35.13330.2011 Изм.1-3";
 
 // ------------------------------------------------------------ value texts --
 // Each value in its report unit, with its decimals.
@@ -114,6 +115,22 @@ Json conc_group_sp266(const ConcreteMaterialSP266& k) {
     group["R_btn"] = megapascals(k.R_btn, 2);
     group["density"] = k.density;  // kg/mm³, a number
     group["phi_b_cr"] = format_coefficient(k.phi_b_cr, 2);
+    group["E_b"] = megapascals(k.E_b, 0);
+    group["gamma_b"] = format_coefficient(k.gamma_b, 2);
+    group["gamma_bt"] = format_coefficient(k.gamma_bt, 2);
+    group["epsilon_b_lim"] = format_coefficient(k.epsilon_b_lim, 4);
+    return group;
+}
+
+// The SP35 class table holds design strengths: the report shows them times
+// their material factors. c_n (1/MPa, 39e-6 to 115e-6) needs eight places.
+Json conc_group_sp35(const ConcreteMaterialSP35& k) {
+    Json group = Json::object();
+    group["conc_grade"] = k.conc_grade;
+    group["R_b"] = megapascals(k.R_b * k.gamma_b, 2);
+    group["R_bt"] = megapascals(k.R_bt * k.gamma_bt, 2);
+    group["density"] = k.density;  // kg/mm³, a number
+    group["c_n"] = format_coefficient(k.c_n, 8);
     group["E_b"] = megapascals(k.E_b, 0);
     group["gamma_b"] = format_coefficient(k.gamma_b, 2);
     group["gamma_bt"] = format_coefficient(k.gamma_bt, 2);
@@ -281,6 +298,12 @@ Json critic_row_ratio_group(const Row& r) {
     return group;
 }
 
+Json norms_group(const char* code_text) {
+    Json group = Json::object();
+    group["sp"] = code_text;
+    return group;
+}
+
 Json document_of(Json sections) {
     Json document = Json::object();
     document["version"] = report_version;
@@ -311,9 +334,6 @@ void write_report_values_sp266(const std::filesystem::path& path, const BeamResu
     const GeneralConcreteSection& b = c.concrete_section();
     const ShearConnectionSP266& n = stud_results.shear_connection;
 
-    Json norms = Json::object();
-    norms["sp"] = norms_sp266;
-
     Json studs = studs_group(n);
     studs["is_not_one_stud_corr_e"] = format_yes_no(n.are_several_edge_stud_per_corrugation);
     studs["is_not_one_stud_corr_m"] = format_yes_no(n.are_several_middle_stud_per_corrugation);
@@ -329,7 +349,7 @@ void write_report_values_sp266(const std::filesystem::path& path, const BeamResu
     stud_capacity["k"] = factor(r->k);
 
     Json sections = Json::object();
-    sections["norms"] = std::move(norms);
+    sections["norms"] = norms_group(norms_sp266);
     sections["syst_geom"] = syst_geom_group(results.geometry);
     sections["loads"] = loads_group(results.loads);
     sections["load_factors"] = load_factors_group(results.loads);
@@ -355,6 +375,50 @@ void write_report_values_sp266(const std::filesystem::path& path, const BeamResu
     sections["shear_str_ratio_sect"] = shear_str_ratio_sect_group(*q);
     sections["critic_stud_row"] = critic_stud_row_group(*r);
     sections["stud_capacity"] = std::move(stud_capacity);
+    sections["critic_stud_row_design_force"] = critic_stud_row_design_force_group(*r);
+    sections["critic_row_ratio"] = critic_row_ratio_group(*r);
+
+    write_json_file(path, document_of(std::move(sections)));
+}
+
+void write_report_values_sp35(const std::filesystem::path& path, const BeamResultsSP35& results,
+                              const StudCheckResultSP35& stud_results) {
+    const CombinedSectionSP35& c = results.combined_sections[0];  // modulus case 0, E_b
+    const SectionResultSP35* e = results.find_governing_erection();
+    const SectionResultSP35* f = results.find_governing_bending();
+    const SectionResultSP35* q = results.find_governing_shear();
+    const StudRowResultSP35* r = stud_results.find_critical_row();
+    if (!c.has_sections() || !e || !f || !q || !r) refuse_without_results(path, "СП 35.13330.2011");
+
+    const GeneralSteelSection& s = c.steel_section();
+    const GeneralConcreteSection& b = c.concrete_section();
+    const ShearConnectionSP35& n = stud_results.shear_connection;
+
+    Json sections = Json::object();
+    sections["norms"] = norms_group(norms_sp35);
+    sections["syst_geom"] = syst_geom_group(results.geometry);
+    sections["loads"] = loads_group(results.loads);
+    sections["load_factors"] = load_factors_group(results.loads);
+    sections["steel_sect"] = steel_sect_group(s, true);
+    sections["steel"] = steel_group(c.steel_material);
+    sections["conc_sect"] = conc_sect_group(b);
+    sections["conc"] = conc_group_sp35(c.concrete_material);
+    sections["rebars"] = rebars_group(b);
+    sections["studs"] = studs_group(n);
+    sections["work_cond_factrs"] = work_cond_factrs_group(results.working_conditions);
+    sections["constr_conds"] = constr_conds_group(results.geometry);
+    sections["steel_sect_props"] = steel_sect_props_group(s);
+    sections["conc_sect_props"] = conc_sect_props_group(b);
+    sections["comp_sect_props"] = comp_sect_props_group(c);
+    sections["inter_forces_max_direct_str_ratio_sect_constr"] = erection_forces_group(*e);
+    sections["inter_forces_max_direct_str_sect"] = section_forces_group(*f, false);
+    sections["stresses"] = stresses_group(*f);
+    sections["inter_forces_max_shear_str_ratio_sect"] = section_forces_group(*q, true);
+    sections["direct_str_ratio_constr"] = direct_str_ratio_constr_group(*e);
+    sections["direct_str_sect_ratios"] = direct_str_sect_ratios_group(*f);
+    sections["shear_str_ratio_sect"] = shear_str_ratio_sect_group(*q);
+    sections["critic_stud_row"] = critic_stud_row_group(*r);
+    sections["stud_capacity"] = stud_capacity_group(n);
     sections["critic_stud_row_design_force"] = critic_stud_row_design_force_group(*r);
     sections["critic_row_ratio"] = critic_row_ratio_group(*r);
 

@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "analysis/beam_check_sp266.h"
+#include "analysis/beam_check_sp35.h"
 #include "analysis/stud_check_sp266.h"
+#include "analysis/stud_check_sp35.h"
 
 // The report values file that the external report generator reads together
 // with the layout file of the design code and the Word template: "version"
@@ -26,5 +28,14 @@ namespace qv {
 // it was.
 void write_report_values_sp266(const std::filesystem::path& path, const BeamResultsSP266& results,
                                const StudCheckResultSP266& stud_results);
+
+// Writes the SP35 document: 26 groups, without the rigid-plastic groups, the
+// rib factor, the rib flags of the studs and the sheeting-continuity factor;
+// the concrete under its design strengths and creep measure "c_n"; the steel
+// plates in centimetres. Section, slab and combined values are those of the
+// combined section with the short-term modulus E_b. Refused and failing as
+// the SP266 writer is.
+void write_report_values_sp35(const std::filesystem::path& path, const BeamResultsSP35& results,
+                              const StudCheckResultSP35& stud_results);
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -73,6 +74,29 @@ const GroupKeys sp266_layout = {
     {"critic_row_ratio", {"st_rat"}},
 };
 
+// The SP35 document: no rigid-plastic groups, no rib factor, rib flags or
+// sheeting-continuity factor, its own concrete keys.
+GroupKeys make_sp35_layout() {
+    GroupKeys layout;
+    for (auto [group, keys] : sp266_layout) {
+        if (group == "inter_forces_max_rigid_pl_sect" || group == "rigid_pl_sect") continue;
+        if (group == "conc") {
+            keys = {"conc_grade", "R_b", "R_bt", "density", "c_n", "E_b", "gamma_b", "gamma_bt", "epsilon_b_lim"};
+        }
+        if (group == "studs") keys.resize(8);
+        if (group == "constr_conds" || group == "stud_capacity") keys.resize(1);
+        layout.emplace_back(group, keys);
+    }
+    return layout;
+}
+const GroupKeys sp35_layout = make_sp35_layout();
+
+std::vector<std::size_t> group_sizes(const GroupKeys& layout) {
+    std::vector<std::size_t> sizes;
+    for (const auto& [group, keys] : layout) sizes.push_back(keys.size());
+    return sizes;
+}
+
 struct Sp266Run {
     BeamResultsSP266 results;
     StudCheckResultSP266 studs;
@@ -81,6 +105,26 @@ struct Sp266Run {
 Sp266Run run_sp266(const ProjectRecords& records) {
     const BeamInputSP266 input(records);
     return {BeamCheckSP266(input).run(), StudCheckSP266(input).run()};
+}
+
+struct Sp35Run {
+    BeamResultsSP35 results;
+    StudCheckResultSP35 studs;
+};
+
+// The default project under SP35 with its first concrete class, B20.
+ProjectRecords sp35_project() {
+    ProjectRecords records;
+    records.project.code = code_sp35;
+    records.concrete.code = code_sp35;
+    records.concrete.conc_grade = "B20";
+    records.concrete.grade_index = 0;
+    return records;
+}
+
+Sp35Run run_sp35(const ProjectRecords& records) {
+    const BeamInputSP35 input(records);
+    return {BeamCheckSP35(input).run(), StudCheckSP35(input).run()};
 }
 
 // The groups and their keys, in file order, as the file holds them.
@@ -146,6 +190,9 @@ TEST_F(ReportValues, DefaultSp266ProjectWritesEveryGroupAndKeyInOrder) {
     EXPECT_EQ(document.at("version"), "2.3");
     EXPECT_EQ(layout_of(document), sp266_layout);
     EXPECT_EQ(document.at("sections").size(), 28u);
+    EXPECT_EQ(group_sizes(layout_of(document)),
+              (std::vector<std::size_t>{1, 4, 7, 6, 8, 7, 3, 9, 3, 10, 3, 2, 6, 5, 6, 2, 6, 2, 6, 6, 2, 4, 2, 2, 2, 2, 1,
+                                        1}));
 
     const Json& s = document.at("sections");
     const std::vector<std::tuple<const char*, const char*, const char*>> texts = {
@@ -228,6 +275,77 @@ TEST_F(ReportValues, DefaultSp266ProjectWritesEveryGroupAndKeyInOrder) {
     EXPECT_TRUE(s.at("constr_conds").at("temp_supp").is_number_integer());
     EXPECT_TRUE(s.at("critic_stud_row").at("st_num").is_number_integer());
     EXPECT_EQ(s.at("critic_stud_row").at("st_num"), 2);
+}
+
+TEST_F(ReportValues, DefaultSp35ProjectWritesItsTwentySixGroups) {
+    const Sp35Run run = run_sp35(sp35_project());  // E_b·I_b = 7.3e12 ≤ 0.2·E_st·I_st = 6.0e13
+    const auto path = folder / "quorvel_values.json";
+    write_report_values_sp35(path, run.results, run.studs);
+
+    const std::string bytes = read_bytes(path);
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_EQ(bytes.front(), '{');
+    EXPECT_EQ(bytes.back(), '}');
+    EXPECT_TRUE(contains(bytes, "{\r\n    \"version\": \"2.3\",\r\n    \"sections\": {\r\n"));
+    EXPECT_FALSE(contains(bytes, "\n\n"));
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), std::count(bytes.begin(), bytes.end(), '\r'));
+    EXPECT_TRUE(contains(bytes, "\"temp_supp\": 0\r\n"));
+
+    const Json document = Json::parse(bytes);
+    EXPECT_EQ(document.at("version"), "2.3");
+    EXPECT_EQ(layout_of(document), sp35_layout);
+    EXPECT_EQ(group_sizes(layout_of(document)),
+              (std::vector<std::size_t>{1, 4, 7, 6, 8, 7, 3, 9, 3, 8, 3, 1, 6, 5, 6, 2, 6, 2, 6, 2, 4, 2, 2, 1, 1, 1}));
+
+    const Json& s = document.at("sections");
+    const std::vector<std::tuple<const char*, const char*, const char*>> texts = {
+        {"norms", "sp", "СП 35.13330.2011 Изм.1-3"},
+        {"loads", "steel_beam", "1.41"},
+        {"loads", "SW_concrete", "2.21"},
+        {"steel_sect", "name", "70Б2"},
+        {"steel_sect", "sect_height", "69.70"},  // centimetres under SP35
+        {"steel_sect", "upper_fl_width", "26.00"},
+        {"steel_sect", "upper_fl_thick", "1.85"},
+        {"steel_sect", "web_height", "66.00"},
+        {"steel_sect", "web_thick", "1.25"},
+        {"steel", "R_yn", "380"},
+        {"conc", "conc_grade", "B20"},
+        {"conc", "R_b", "19.50"},   // 15.0 · 1.3
+        {"conc", "R_bt", "2.03"},   // 1.35 · 1.5
+        {"conc", "c_n", "0.00011500"},
+        {"conc", "E_b", "27000"},
+        {"studs", "stud_name", "SDx22x75"},
+        {"conc_sect_props", "effect_width", "447.13"},
+        // Short-term modulus: n_b = 206000 / 27000.
+        {"comp_sect_props", "area_quorvel", "736.85"},
+        {"comp_sect_props", "inertia_quorvel", "363181.23"},
+        {"comp_sect_props", "modulus_b_quorvel", "37033.09"},
+        {"comp_sect_props", "dist_b_quorvel", "9.81"},
+        {"comp_sect_props", "dist_st_quorvel", "29.54"},
+        {"comp_sect_props", "dist_b_st", "39.35"},
+        {"inter_forces_max_direct_str_ratio_sect_constr", "cs_x", "8943"},
+        {"inter_forces_max_direct_str_ratio_sect_constr", "M_1a", "732.04"},
+        {"direct_str_ratio_constr", "x_M_I", "8943"},
+        {"direct_str_ratio_constr", "i_section_ratio", "0.46"},
+        {"inter_forces_max_shear_str_ratio_sect", "Q_total", "480.69"},
+        {"shear_str_ratio_sect", "x_Q", "0"},
+        {"shear_str_ratio_sect", "ratio_shear", "0.26"},
+        {"critic_stud_row", "coord_sr", "994"},
+        {"stud_capacity", "P_rd", "48.50"},  // 1.8 · 2.2 · √(10 · 15.0)
+    };
+    for (const auto& [group, key, text] : texts) {
+        EXPECT_EQ(s.at(group).at(key), text) << group << " / " << key;
+    }
+    EXPECT_DOUBLE_EQ(s.at("conc").at("density").get<double>(), 2.5e-6);
+    EXPECT_TRUE(s.at("constr_conds").at("temp_supp").is_number_integer());
+    EXPECT_EQ(s.at("studs").at("st_re_num").get<double>(), 2.0);
+
+    set_decimal_separator(",");
+    write_report_values_sp35(path, run.results, run.studs);
+    const Json comma = Json::parse(read_bytes(path));
+    EXPECT_EQ(comma.at("sections").at("conc").at("c_n"), "0,00011500");
+    EXPECT_EQ(comma.at("sections").at("steel_sect").at("sect_height"), "69,70");
+    EXPECT_EQ(with_points(comma), document);
 }
 
 // The texts follow the user's decimal separator; JSON numbers, names and
@@ -370,6 +488,19 @@ TEST_F(ReportValues, RefusesSetsWithoutResults) {
     EXPECT_TRUE(refused(no_results, no_studs));
     EXPECT_TRUE(refused(run.results, no_studs));
     EXPECT_TRUE(refused(no_results, run.studs));
+
+    const Sp35Run run35 = run_sp35(sp35_project());
+    const BeamResultsSP35 no_results35;
+    const StudCheckResultSP35 no_studs35;
+    for (const auto& [results, studs] : {std::pair{&no_results35, &no_studs35}, std::pair{&run35.results, &no_studs35},
+                                         std::pair{&no_results35, &run35.studs}}) {
+        try {
+            write_report_values_sp35(path, *results, *studs);
+            ADD_FAILURE() << "SP35 sets without results were written";
+        } catch (const ProjectFileError& e) {
+            EXPECT_TRUE(contains(e.what(), "нет результатов расчёта по СП 35.13330.2011")) << e.what();
+        }
+    }
     EXPECT_EQ(read_bytes(path), "old report");
     EXPECT_EQ(folder.entry_count(), 1u);
 
