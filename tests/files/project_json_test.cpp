@@ -19,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 using testing::contains;
+using testing::expect_file_refused;
 using testing::read_bytes;
 using testing::TestFolder;
 using testing::with_crlf;
@@ -501,19 +502,9 @@ TEST(ProjectJson, MalformedFilesAreRefusedAndChangeNothing) {
         SCOPED_TRACE(c.what);
         TestFolder folder;
         const fs::path path = folder / "p.json";
-        write_bytes(path, c.file());
-        ProjectRecords records = previous_project();
-        try {
-            read_project_json(path, records);
-            ADD_FAILURE() << "accepted";
-        } catch (const ProjectFileError& e) {
-            const std::string message = e.what();
-            EXPECT_TRUE(contains(message, "Не удалось прочитать файл проекта «" + path_text(path) + "»")) << message;
-            for (const std::string& part : c.message_parts) {
-                EXPECT_TRUE(contains(message, part)) << "«" << part << "» missing in: " << message;
-            }
-        }
-        EXPECT_EQ(records, previous_project());
+        expect_file_refused<ProjectFileError>(path, c.file(), previous_project(), read_project_json,
+                                              "Не удалось прочитать файл проекта «" + path_text(path) + "»",
+                                              c.message_parts);
     }
 
     ProjectRecords records = previous_project();

@@ -22,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::contains;
+using testing::expect_file_refused;
 using testing::read_bytes;
 using testing::TestFolder;
 using testing::write_bytes;
@@ -304,19 +305,9 @@ TEST(ProjectText, DamagedFilesAreRefusedNamingTheLineAndChangeNothing) {
         SCOPED_TRACE(c.what);
         TestFolder folder;
         const fs::path path = folder / "p.qvrl";
-        write_bytes(path, c.text);
-        ProjectRecords records = odd_project();
-        try {
-            read_project_text(path, records);
-            ADD_FAILURE() << "accepted";
-        } catch (const ProjectFileError& e) {
-            const std::string message = e.what();
-            EXPECT_TRUE(contains(message, "Файл проекта «" + path_text(path) + "» повреждён или неполон")) << message;
-            for (const std::string& part : c.message_parts) {
-                EXPECT_TRUE(contains(message, part)) << "«" << part << "» missing in: " << message;
-            }
-        }
-        EXPECT_EQ(records, odd_project());
+        expect_file_refused<ProjectFileError>(path, c.text, odd_project(), read_project_text,
+                                              "Файл проекта «" + path_text(path) + "» повреждён или неполон",
+                                              c.message_parts);
     }
 
     ProjectRecords records = odd_project();

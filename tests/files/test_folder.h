@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv::testing {
 
@@ -65,5 +66,26 @@ inline std::string with_crlf(std::string_view text) {
 }
 
 inline bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+// Writes `bytes` to `path`, has `read` read it into records that start as
+// `before`, and expects an exception of type Error whose message holds
+// `prefix` and every part, with the records left exactly as they were.
+template <class Error, class Records, class Reader>
+void expect_file_refused(const std::filesystem::path& path, std::string_view bytes, const Records& before,
+                         Reader read, const std::string& prefix, const std::vector<std::string>& message_parts) {
+    write_bytes(path, bytes);
+    Records records = before;
+    try {
+        read(path, records);
+        ADD_FAILURE() << "accepted";
+    } catch (const Error& e) {
+        const std::string message = e.what();
+        EXPECT_TRUE(contains(message, prefix)) << message;
+        for (const std::string& part : message_parts) {
+            EXPECT_TRUE(contains(message, part)) << "«" << part << "» missing in: " << message;
+        }
+    }
+    EXPECT_EQ(records, before);
+}
 
 }  // namespace qv::testing
