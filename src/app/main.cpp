@@ -1,0 +1,32 @@
+// The program's entry point: the application, the ten windows in their
+// order, and the project named on the command line.
+#include <QApplication>
+#include <QMessageBox>
+
+#include <exception>
+#include <string>
+
+#include "analysis/number_text.h"
+#include "platform/locale_text.h"
+#include "ui/main_window.h"
+#include "ui/program_windows.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    try {
+        // Numbers meant for people use the decimal separator of the user's
+        // locale settings.
+        qv::set_decimal_separator(qv::user_decimal_separator());
+        qv::ProgramWindows windows;
+        windows.main_window().set_startup_project_path(qv::startup_project_path(QApplication::arguments()));
+        windows.main_window().show();
+        return QApplication::exec();
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, QStringLiteral("Quorvel"),
+                              QStringLiteral("Программа остановлена из-за ошибки:\n") + QString::fromUtf8(e.what()));
+    } catch (...) {
+        QMessageBox::critical(nullptr, QStringLiteral("Quorvel"), QStringLiteral("Программа остановлена из-за ошибки."));
+    }
+    return 1;
+}

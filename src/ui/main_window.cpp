@@ -1,0 +1,638 @@
+// The main window's construction and layout.
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "materials/sheeting.h"
+#include "records/record_fields.h"
+#include "ui/canvas_view.h"
+#include "ui/radio_group.h"
+#include "ui/section_pictures.h"
+#include "ui/string_grid.h"
+
+namespace qv {
+
+const QString TQuorvelMainForm::title_prefix = QStringLiteral("Расчет Quorvel - ");
+const QString TQuorvelMainForm::untitled_name = QStringLiteral("Без имени");
+const QString TQuorvelMainForm::manual_file_name = QStringLiteral("rukovodstvo_polzovatelya_v.2.3.pdf");
+
+namespace {
+
+// Client area of the window below its menu bar.
+constexpr int client_width = 1066;
+constexpr int client_height = 636;
+constexpr int pages_height = 563;
+constexpr int tool_bar_height = 29;
+
+constexpr int number_edit_width = 48;
+constexpr int control_height = 20;
+constexpr int top_row_height = 215;
+
+QString text_of(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+QGroupBox* make_group(const QString& name, const QString& title, QWidget* parent) {
+    auto* group = new QGroupBox(title, parent);
+    group->setObjectName(name);
+    return group;
+}
+
+QLabel* make_label(const QString& name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QLabel* make_bold_label(const QString& name, const QString& text, QWidget* parent) {
+    QLabel* label = make_label(name, text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QPushButton* make_button(const QString& name, const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+QCheckBox* make_check_box(const QString& name, const QString& text, QWidget* parent) {
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+QComboBox* make_drop_down_list(const QString& name, const QStringList& items, QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->addItems(items);
+    return combo;
+}
+
+// A summary panel of a property dialog: sunken, text centred.
+QLabel* make_panel(const QString& name, QWidget* parent) {
+    auto* panel = make_label(name, QString(), parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setMinimumHeight(24);
+    return panel;
+}
+
+QGridLayout* make_form_grid(QGroupBox* group) {
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(6, 2, 6, 4);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    return grid;
+}
+
+// A read-only edit that the results display writes: disabled, cream.
+QLineEdit* make_result_edit(const QString& name, QWidget* parent) {
+    auto* edit = new QLineEdit(QStringLiteral("0"), parent);
+    edit->setObjectName(name);
+    edit->setReadOnly(true);
+    edit->setEnabled(false);
+    edit->setFixedSize(number_edit_width, control_height);
+    edit->setStyleSheet(QStringLiteral("QLineEdit { background: #FFFBF0; color: black; }"));
+    return edit;
+}
+
+}  // namespace
+
+TQuorvelMainForm::TQuorvelMainForm(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("TQuorvelMainForm"));
+    setWindowTitle(QStringLiteral("Quorvel"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    // The numeric fields of the record, one label and one edit each; the
+    // pages place them by control name.
+    for (const auto& field : project_number_fields()) {
+        number_labels_.push_back(make_label(text_of(field.label), text_of(field.caption), this));
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(text_of(field.control));
+        edit->setFixedSize(number_edit_width, control_height);
+        number_edits_.push_back(edit);
+    }
+    lbl_trib_width_left = number_label("edt_width_left");
+    lbl_trib_width_right = number_label("edt_width_right");
+
+    build_menu_and_tool_bar();
+
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    PgCntrlQuorvel = new QTabWidget(central);
+    PgCntrlQuorvel->setObjectName(QStringLiteral("PgCntrlQuorvel"));
+    PgCntrlQuorvel->setFixedHeight(pages_height);
+    TbShtStaticScheme = build_static_scheme_page();
+    TbShtSectionMaterials = build_section_page();
+    tb_results = build_results_page();
+    PgCntrlQuorvel->addTab(TbShtStaticScheme, QStringLiteral("Расчётная схема"));
+    PgCntrlQuorvel->addTab(TbShtSectionMaterials, QStringLiteral("Сечение и материалы"));
+    PgCntrlQuorvel->addTab(tb_results, QStringLiteral("Результаты расчёта"));
+    column->addWidget(PgCntrlQuorvel);
+    column->addWidget(build_bottom_row(), 1);
+    setCentralWidget(central);
+
+    // Captions and lists the window starts with.
+    set_property_grid_captions();
+    cmb_bx_impact->addItems({QStringLiteral("Воздействие 1a"), QStringLiteral("Воздействие 1b"),
+                             QStringLiteral("Воздействие 2c"), QStringLiteral("Воздействие 2d"),
+                             QStringLiteral("Воздействие: 1b + 2c + 2d")});
+    cmb_bx_impact->setCurrentIndex(4);
+    for (const std::string& name : sheeting_profile_names()) {
+        cmb_bx_corrugated_sheeting_part_number->addItem(QString::fromStdString(name));
+    }
+    cmb_bx_corrugated_sheeting_part_number->setCurrentIndex(0);
+    set_results_captions_sp266();
+    set_report_enabled(false);
+    PgCntrlQuorvel->setTabVisible(PgCntrlQuorvel->indexOf(tb_results), false);
+    PgCntrlQuorvel->setCurrentWidget(TbShtStaticScheme);
+
+    connect_inputs();
+    load_recent_files();
+
+    setFixedSize(client_width, client_height + menuBar()->sizeHint().height());
+}
+
+TQuorvelMainForm::~TQuorvelMainForm() { save_recent_files(); }
+
+void TQuorvelMainForm::attach_dialogs(const ProgramDialogs& dialogs) { dialogs_ = dialogs; }
+
+QLabel* TQuorvelMainForm::number_label(std::string_view control) const {
+    const auto fields = project_number_fields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].control == control) return number_labels_[i];
+    }
+    return nullptr;
+}
+
+QLineEdit* TQuorvelMainForm::number_edit(std::string_view control) const {
+    const auto fields = project_number_fields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].control == control) return number_edits_[i];
+    }
+    return nullptr;
+}
+
+void TQuorvelMainForm::set_report_enabled(bool enabled) {
+    btn_report->setEnabled(enabled);
+    NOutReport->setEnabled(enabled);
+}
+
+void TQuorvelMainForm::build_menu_and_tool_bar() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+
+    const auto action = [this](const QString& name, const QString& text, const QString& hint) {
+        auto* item = new QAction(text, this);
+        item->setObjectName(name);
+        if (!hint.isEmpty()) {
+            item->setToolTip(hint);
+            item->setStatusTip(hint);
+        }
+        return item;
+    };
+
+    NFile = bar->addMenu(QStringLiteral("Файл"));
+    NFile->setObjectName(QStringLiteral("NFile"));
+    NNew = action(QStringLiteral("NNew"), QStringLiteral("Новый проект"), QStringLiteral("Новый проект "));
+    NOpen = action(QStringLiteral("NOpen"), QStringLiteral("Открыть"), QStringLiteral("Открыть файл проекта Quorvel"));
+    NOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    NSave = action(QStringLiteral("NSave"), QStringLiteral("Сохранить"),
+                   QStringLiteral("Сохранить файл проекта Quorvel"));
+    NSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    NSaveAs = action(QStringLiteral("NSaveAs"), QStringLiteral("Сохранить как"),
+                     QStringLiteral("Сохранить файл проекта под другим именем"));
+    NOutReport = action(QStringLiteral("NOutReport"), QStringLiteral("Вывод отчёта"),
+                        QStringLiteral("Вывод отчета в формате Word"));
+    NFile->addActions({NNew, NOpen, NSave, NSaveAs, NOutReport});
+
+    // The recent-file block: hidden until the list has entries; the newest
+    // entry stands directly under the first separator.
+    mru_separ_begin = NFile->addSeparator();
+    mru_separ_begin->setObjectName(QStringLiteral("mru_separ_begin"));
+    mru_separ_begin->setVisible(false);
+    for (int i = 4; i >= 0; --i) {
+        QAction* item = action(QStringLiteral("mru%1").arg(i), QString(), QString());
+        item->setVisible(false);
+        NFile->addAction(item);
+        mru_items_.push_back(item);
+    }
+    mru_separ_end = NFile->addSeparator();
+    mru_separ_end->setObjectName(QStringLiteral("mru_separ_end"));
+    NExit = action(QStringLiteral("NExit"), QStringLiteral("Выход"), QString());
+    NFile->addAction(NExit);
+
+    N3 = bar->addMenu(QStringLiteral("Справка"));
+    N3->setObjectName(QStringLiteral("N3"));
+    N8 = action(QStringLiteral("N8"), QStringLiteral("О программе"), QString());
+    Help = action(QStringLiteral("Help"), QStringLiteral("Справка"), QString());
+    N3->addActions({N8, Help});
+
+    ToolBar1 = new QToolBar(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setMovable(false);
+    ToolBar1->setFloatable(false);
+    ToolBar1->setFixedHeight(tool_bar_height);
+    ToolBar1->setIconSize(QSize(18, 18));
+    ToolBar1->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::TopToolBarArea, ToolBar1);
+    const struct {
+        QAction* item;
+        QStyle::StandardPixmap icon;
+        const char* name;
+    } tools[] = {
+        {NNew, QStyle::SP_FileIcon, "ToolBtnNew"},
+        {NOpen, QStyle::SP_DialogOpenButton, "ToolBtnOpen"},
+        {NSave, QStyle::SP_DialogSaveButton, "ToolBtnSave"},
+        {NSaveAs, QStyle::SP_DriveFDIcon, "ToolBtnSaveAs"},
+        {NOutReport, QStyle::SP_FileDialogDetailedView, "ToolBtnReport"},
+    };
+    for (const auto& tool : tools) {
+        tool.item->setIcon(style()->standardIcon(tool.icon));
+        ToolBar1->addAction(tool.item);
+        ToolBar1->widgetForAction(tool.item)->setObjectName(QString::fromLatin1(tool.name));
+    }
+
+    connect(NFile, &QMenu::aboutToShow, this, &TQuorvelMainForm::NFileClick);
+    connect(NNew, &QAction::triggered, this, &TQuorvelMainForm::NNewClick);
+    connect(NOpen, &QAction::triggered, this, &TQuorvelMainForm::NOpenClick);
+    connect(NSave, &QAction::triggered, this, &TQuorvelMainForm::NSaveClick);
+    connect(NSaveAs, &QAction::triggered, this, &TQuorvelMainForm::NSaveAsClick);
+    connect(NOutReport, &QAction::triggered, this, &TQuorvelMainForm::NOutReportClick);
+    for (QAction* item : mru_items_) {
+        connect(item, &QAction::triggered, this, [this, item] { mru_file_path_click(item); });
+    }
+    connect(NExit, &QAction::triggered, this, &TQuorvelMainForm::NExitClick);
+    connect(N8, &QAction::triggered, this, &TQuorvelMainForm::N8Click);
+    connect(Help, &QAction::triggered, this, &TQuorvelMainForm::HelpClick);
+}
+
+QWidget* TQuorvelMainForm::build_static_scheme_page() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TbShtStaticScheme"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(3, 3, 3, 3);
+    column->setSpacing(3);
+    // The input groups keep their height whatever the code mode hides.
+    auto* top_row = new QWidget(page);
+    top_row->setFixedHeight(top_row_height);
+    auto* top = new QHBoxLayout(top_row);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(4);
+    column->addWidget(top_row);
+
+    const auto add_number_row = [this](QGridLayout* grid, int row, std::string_view control) {
+        grid->addWidget(number_label(control), row, 0);
+        grid->addWidget(number_edit(control), row, 1);
+    };
+
+    // Topology, the loads, the load factors, and the working-condition
+    // factors above the other factors.
+    QGroupBox* topology = make_group(QStringLiteral("GrpBxTopology"), QStringLiteral("  Топология  "), page);
+    QGridLayout* grid = make_form_grid(topology);
+    add_number_row(grid, 0, "edt_span");
+    add_number_row(grid, 1, "edt_width_left");
+    add_number_row(grid, 2, "edt_width_right");
+    chck_bx_end_beam = make_check_box(QStringLiteral("chck_bx_end_beam"), QStringLiteral("Крайняя балка"), topology);
+    grid->addWidget(chck_bx_end_beam, 3, 0, 1, 2);
+    grid->addWidget(make_label(QStringLiteral("lbl_number_propping_supports"), QStringLiteral("Монтажные опоры"),
+                               topology),
+                    4, 0);
+    cmb_bx_number_propping_supports =
+        make_drop_down_list(QStringLiteral("cmb_bx_number_propping_supports"),
+                            {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+                            topology);
+    cmb_bx_number_propping_supports->setToolTip(QStringLiteral("Задайте количество опор при бетонирование"));
+    cmb_bx_number_propping_supports->setFixedSize(number_edit_width, control_height);
+    grid->addWidget(cmb_bx_number_propping_supports, 4, 1);
+    grid->setRowStretch(5, 1);
+    top->addWidget(topology);
+
+    QGroupBox* loads =
+        make_group(QStringLiteral("grp_bx_load_cases"), QStringLiteral("  Нормативные загружения  "), page);
+    grid = make_form_grid(loads);
+    grid->addWidget(make_bold_label(QStringLiteral("lbl_loads_first_stage"), QStringLiteral("Первая стадия"), loads),
+                    0, 0, 1, 2);
+    edt_SW_steel_beam = make_result_edit(QStringLiteral("edt_SW_steel_beam"), loads);
+    edt_SW_conc = make_result_edit(QStringLiteral("edt_SW_conc"), loads);
+    grid->addWidget(make_label(QStringLiteral("lbl_SW_steel_beam"), QStringLiteral("Вес стальной балки,  кН/м"), loads),
+                    1, 0);
+    grid->addWidget(edt_SW_steel_beam, 1, 1);
+    grid->addWidget(make_label(QStringLiteral("lbl_SW_conc"), QStringLiteral("Вес свежеулож. бетона,  кН/м2"), loads),
+                    2, 0);
+    grid->addWidget(edt_SW_conc, 2, 1);
+    add_number_row(grid, 3, "edt_SW_add_concrete");
+    add_number_row(grid, 4, "edt_dead_load_first_stage");
+    grid->addWidget(make_bold_label(QStringLiteral("lbl_loads_second_stage"), QStringLiteral("Вторая стадия"), loads),
+                    5, 0, 1, 2);
+    add_number_row(grid, 6, "edt_dead_load_second_stage");
+    add_number_row(grid, 7, "edt_live_load");
+    btn_add_impacts =
+        make_button(QStringLiteral("btn_add_impacts"), QStringLiteral("Дополнительные воздействия"), loads);
+    btn_add_impacts->setFixedHeight(control_height + 2);
+    grid->addWidget(btn_add_impacts, 8, 0, 1, 2);
+    grid->setRowStretch(9, 1);
+    top->addWidget(loads);
+
+    QGroupBox* factors = make_group(QStringLiteral("GrpBxLoadsSafetyFactors"),
+                                    QStringLiteral("  Коэффициенты надёжности по нагрузкам  "), page);
+    grid = make_form_grid(factors);
+    grid->addWidget(
+        make_bold_label(QStringLiteral("lbl_factors_first_stage"), QStringLiteral("Первая стадия"), factors), 0, 0,
+        1, 2);
+    add_number_row(grid, 1, "edt_gamma_f_st_SW");
+    add_number_row(grid, 2, "edt_gamma_f_concrete_SW");
+    add_number_row(grid, 3, "edt_gamma_f_add_concrete_SW");
+    add_number_row(grid, 4, "edt_gamma_f_DL_I");
+    grid->addWidget(
+        make_bold_label(QStringLiteral("lbl_factors_second_stage"), QStringLiteral("Вторая стадия"), factors), 5, 0,
+        1, 2);
+    add_number_row(grid, 6, "edt_gamma_f_DL_II");
+    add_number_row(grid, 7, "edt_gamma_f_LL");
+    grid->setRowStretch(8, 1);
+    top->addWidget(factors);
+
+    auto* last_column = new QVBoxLayout;
+    last_column->setSpacing(3);
+    QGroupBox* working = make_group(QStringLiteral("grp_bx_working_conditions_factors"),
+                                    QStringLiteral(" Коэффициенты условий работы "), page);
+    grid = make_form_grid(working);
+    add_number_row(grid, 0, "edt_gamma_c");
+    add_number_row(grid, 1, "edt_gamma_bi");
+    add_number_row(grid, 2, "edt_gamma_si");
+    last_column->addWidget(working);
+    // Two lines per factor: the captions are long.
+    QGroupBox* other =
+        make_group(QStringLiteral("grp_bx_other_coeff"), QStringLiteral(" Прочие коэффициенты "), page);
+    grid = make_form_grid(other);
+    grid->setVerticalSpacing(6);
+    add_number_row(grid, 0, "edt_sheeting_continuity_coefficient");
+    add_number_row(grid, 1, "edt_fact_quasi_perm_load");
+    number_label("edt_sheeting_continuity_coefficient")->setWordWrap(true);
+    number_label("edt_fact_quasi_perm_load")->setWordWrap(true);
+    grid->setRowStretch(2, 1);
+    last_column->addWidget(other, 1);
+    top->addLayout(last_column);
+
+    // The diagram with its choice of action and quantity.
+    QGroupBox* scheme =
+        make_group(QStringLiteral("GrpBxStaticScheme"), QStringLiteral("Расчётная схема"), page);
+    auto* scheme_column = new QVBoxLayout(scheme);
+    scheme_column->setContentsMargins(2, 2, 2, 2);
+    scheme_column->setSpacing(2);
+    auto* choice = new QHBoxLayout;
+    choice->setContentsMargins(8, 0, 8, 0);
+    choice->setSpacing(8);
+    choice->addWidget(make_label(QStringLiteral("lblLoadCase"), QStringLiteral("Воздействие"), scheme));
+    cmb_bx_impact = make_drop_down_list(QStringLiteral("cmb_bx_impact"), {}, scheme);
+    cmb_bx_impact->setMinimumWidth(190);
+    choice->addWidget(cmb_bx_impact);
+    choice->addSpacing(16);
+    rd_grp_internal_forces_type =
+        new RadioGroup(QStringLiteral(" Фактор "),
+                       {QStringLiteral("Изгибающий момент, кНм                "),
+                        QStringLiteral("Поперечная сила, кН                        "),
+                        QStringLiteral("Перемещения (нормативные), мм"), QStringLiteral("Сдвигающие погонные усилия, кН/м")},
+                       2, scheme);
+    rd_grp_internal_forces_type->setObjectName(QStringLiteral("rd_grp_internal_forces_type"));
+    rd_grp_internal_forces_type->set_item_index(0);
+    choice->addWidget(rd_grp_internal_forces_type);
+    choice->addStretch(1);
+    scheme_column->addLayout(choice);
+    img_static_scheme = new CanvasView(1048, 214, scheme);
+    img_static_scheme->setObjectName(QStringLiteral("img_static_scheme"));
+    scheme_column->addWidget(img_static_scheme, 0, Qt::AlignHCenter | Qt::AlignBottom);
+    column->addWidget(scheme, 1);
+    return page;
+}
+
+QWidget* TQuorvelMainForm::build_section_page() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TbShtSectionMaterials"));
+    auto* row = new QHBoxLayout(page);
+    row->setContentsMargins(4, 4, 4, 4);
+    row->setSpacing(6);
+
+    // The five property dialogs, each a button and the panel of its summary.
+    auto* left = new QVBoxLayout;
+    left->setSpacing(4);
+    const auto property_group = [page, left](const QString& group_name, const QString& title,
+                                             const QString& button_name, const QString& button_text,
+                                             const QString& panel_name, QPushButton*& button) {
+        QGroupBox* group = make_group(group_name, title, page);
+        auto* line = new QHBoxLayout(group);
+        line->setContentsMargins(8, 2, 8, 6);
+        line->setSpacing(8);
+        button = make_button(button_name, button_text, group);
+        button->setFixedWidth(180);
+        line->addWidget(button);
+        QLabel* panel = make_panel(panel_name, group);
+        line->addWidget(panel, 1);
+        left->addWidget(group);
+        return panel;
+    };
+    QPushButton* steel_button = nullptr;
+    QPushButton* concrete_button = nullptr;
+    QPushButton* rebar_button = nullptr;
+    QPushButton* stud_button = nullptr;
+    QPushButton* section_button = nullptr;
+    pnl_steel = property_group(QStringLiteral("GrpBxSteel"), QStringLiteral("  Сталь  "),
+                               QStringLiteral("BtBtnSteelChoice"), QStringLiteral("Выбрать/изменить сталь"),
+                               QStringLiteral("pnl_steel"), steel_button);
+    pnl_concrete_grade = property_group(QStringLiteral("GrpBxConcrete"), QStringLiteral("  Бетон  "),
+                                        QStringLiteral("BtnConcreteChoice"), QStringLiteral("Выбрать/изменить бетон"),
+                                        QStringLiteral("pnl_concrete_grade"), concrete_button);
+    pnl_rebar_viewer = property_group(QStringLiteral("GrpBxRebars"), QStringLiteral("  Арматура  "),
+                                      QStringLiteral("BtnRebarChoice"), QStringLiteral("Выбрать/изменить арматуру"),
+                                      QStringLiteral("pnl_rebar_viewer"), rebar_button);
+    pnl_shear_stud_viewer = property_group(
+        QStringLiteral("GrpBxShearStuds"), QStringLiteral("  Гибкие упоры  "), QStringLiteral("BtBtnShearStudsChoice"),
+        QStringLiteral("Выбрать/изменить упоры"), QStringLiteral("pnl_shear_stud_viewer"), stud_button);
+    pnl_steel_section_viewer = property_group(
+        QStringLiteral("GrpBxSteelSection"), QStringLiteral("  Стальное сечение  "),
+        QStringLiteral("BtnSteelSectionChoice"), QStringLiteral("Выбрать/изменить сечение"),
+        QStringLiteral("pnl_steel_section_viewer"), section_button);
+    connect(steel_button, &QPushButton::clicked, this, &TQuorvelMainForm::BtBtnSteelChoiceClick);
+    connect(concrete_button, &QPushButton::clicked, this, &TQuorvelMainForm::BtnConcreteChoiceClick);
+    connect(rebar_button, &QPushButton::clicked, this, &TQuorvelMainForm::BtnRebarChoiceClick);
+    connect(stud_button, &QPushButton::clicked, this, &TQuorvelMainForm::BtBtnShearStudsChoiceClick);
+    connect(section_button, &QPushButton::clicked, this, &TQuorvelMainForm::BtnSteelSectionChoiceClick);
+
+    // The slab: its type, and the group of the type chosen in the same place.
+    rdgrp_slab_type = new RadioGroup(QStringLiteral("  Тип ж.б. сечения  "),
+                                     {QStringLiteral("Плоская плита"), QStringLiteral("Плита по настилу")}, 2, page);
+    rdgrp_slab_type->setObjectName(QStringLiteral("rdgrp_slab_type"));
+    rdgrp_slab_type->set_item_index(slab_flat);
+    left->addWidget(rdgrp_slab_type);
+
+    grp_bx_flat_slab = make_group(QStringLiteral("grp_bx_flat_slab"), QStringLiteral("Плоская плита"), page);
+    QGridLayout* grid = make_form_grid(grp_bx_flat_slab);
+    grid->addWidget(number_label("edt_h_f_flat"), 0, 0);
+    grid->addWidget(number_edit("edt_h_f_flat"), 0, 1);
+    grid->addWidget(number_label("edt_h_n"), 1, 0);
+    grid->addWidget(number_edit("edt_h_n"), 1, 1);
+    grid->setRowStretch(2, 1);
+    left->addWidget(grp_bx_flat_slab, 1);
+
+    grp_bx_corrugated_slab =
+        make_group(QStringLiteral("grp_bx_corrugated_slab"), QStringLiteral("  Плита по настилу  "), page);
+    grid = make_form_grid(grp_bx_corrugated_slab);
+    grid->addWidget(make_label(QStringLiteral("lbl_corrugated_sheet_type"), QStringLiteral("Марка:"),
+                               grp_bx_corrugated_slab),
+                    0, 0);
+    cmb_bx_corrugated_sheeting_part_number =
+        make_drop_down_list(QStringLiteral("cmb_bx_corrugated_sheeting_part_number"), {}, grp_bx_corrugated_slab);
+    cmb_bx_corrugated_sheeting_part_number->setFixedWidth(116);
+    grid->addWidget(cmb_bx_corrugated_sheeting_part_number, 0, 1);
+    grid->addWidget(number_label("edt_h_f"), 1, 0);
+    grid->addWidget(number_edit("edt_h_f"), 1, 1);
+    chck_bx_wider_flange_up = make_check_box(QStringLiteral("chck_bx_wider_flange_up"),
+                                             QStringLiteral(" Широкие полки сверху"), grp_bx_corrugated_slab);
+    chck_bx_sheet_orient_along = make_check_box(QStringLiteral("chck_bx_sheet_orient_along"),
+                                                QStringLiteral(" Настил вдоль балки"), grp_bx_corrugated_slab);
+    grid->addWidget(chck_bx_wider_flange_up, 2, 0, 1, 2);
+    grid->addWidget(chck_bx_sheet_orient_along, 3, 0, 1, 2);
+    grid->setRowStretch(4, 1);
+    grp_bx_corrugated_slab->hide();
+    left->addWidget(grp_bx_corrugated_slab, 1);
+    auto* left_column = new QWidget(page);
+    left_column->setFixedWidth(350);
+    left->setContentsMargins(0, 0, 0, 0);
+    left_column->setLayout(left);
+    row->addWidget(left_column);
+
+    // The combined section: its picture and the property grids.
+    QGroupBox* combined =
+        make_group(QStringLiteral("GroupBox6"), QStringLiteral("  Комбинированное сечение  "), page);
+    auto* combined_column = new QVBoxLayout(combined);
+    combined_column->setContentsMargins(6, 4, 6, 6);
+    combined_column->setSpacing(6);
+    Image1 = new CanvasView(500, 270, combined);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    draw_combined_section_picture(Image1->canvas(), false);
+    Image2 = new CanvasView(500, 270, combined);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    draw_combined_section_picture(Image2->canvas(), true);
+    Image2->hide();
+    combined_column->addWidget(Image1, 0, Qt::AlignHCenter);
+    combined_column->addWidget(Image2, 0, Qt::AlignHCenter);
+    combined_column->addStretch(1);
+
+    auto* pages = new QTabWidget(combined);
+    pages->setObjectName(QStringLiteral("pg_ctrl_geom_char"));
+    const auto grid_page = [pages](const QString& page_name, const QString& caption, QTableWidget*& grid_out,
+                                   const QString& grid_name, int rows) {
+        auto* sheet = new QWidget;
+        sheet->setObjectName(page_name);
+        auto* layout = new QVBoxLayout(sheet);
+        layout->setContentsMargins(2, 2, 2, 2);
+        grid_out = make_string_grid(grid_name, rows, {480, 190}, sheet);
+        grid_out->horizontalHeader()->setStretchLastSection(true);
+        grid_out->setFixedHeight(7 * 24 + 2);
+        layout->addWidget(grid_out);
+        pages->addTab(sheet, caption);
+    };
+    grid_page(QStringLiteral("tb_sht_composite_geom_char"), QStringLiteral("Сталежелезобетонное сечение"),
+              strng_grd_compos_sect_geom_character, QStringLiteral("strng_grd_compos_sect_geom_character"), 7);
+    grid_page(QStringLiteral("tb_sht_steel_geom_char"), QStringLiteral("Стальное сечение"),
+              strng_grd_steel_sect_geom_character, QStringLiteral("strng_grd_steel_sect_geom_character"), 7);
+    grid_page(QStringLiteral("tb_sht_concrete_geom_char"), QStringLiteral("Железобетонное сечение"),
+              strng_grd_concrete_sect_geom_character, QStringLiteral("strng_grd_concrete_sect_geom_character"), 5);
+    combined_column->addWidget(pages);
+    row->addWidget(combined, 1);
+    return page;
+}
+
+QWidget* TQuorvelMainForm::build_results_page() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tb_results"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(8, 8, 8, 8);
+    strng_grd_results = make_string_grid(QStringLiteral("strng_grd_results"), 18, {513, 349}, page);
+    strng_grd_results->setFixedWidth(513 + 349 + 2);
+    layout->addWidget(strng_grd_results, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* TQuorvelMainForm::build_bottom_row() {
+    auto* bottom = new QWidget;
+    auto* row = new QHBoxLayout(bottom);
+    row->setContentsMargins(6, 0, 8, 2);
+    row->setSpacing(8);
+    QPushButton* calculate = make_button(QStringLiteral("BtnCalculate"), QStringLiteral("Расчёт"), bottom);
+    btn_report = make_button(QStringLiteral("btn_report"), QStringLiteral("Отчёт"), bottom);
+    QPushButton* exit = make_button(QStringLiteral("BtBtnExit"), QStringLiteral("Выход"), bottom);
+    QPushButton* logger = make_button(QStringLiteral("btn_logger"), QStringLiteral("Лог"), bottom);
+    logger->hide();
+    for (QPushButton* button : {calculate, btn_report, exit}) {
+        button->setFixedWidth(90);
+        row->addWidget(button);
+    }
+    row->addWidget(logger);
+    rd_grp_code = new RadioGroup(QStringLiteral(" Свод Правил "),
+                                 {QStringLiteral("СП 266.1325800.2016"), QStringLiteral("СП 35.13330.2011")}, 2, bottom);
+    rd_grp_code->setObjectName(QStringLiteral("rd_grp_code"));
+    rd_grp_code->set_item_index(code_sp266);
+    row->addSpacing(8);
+    row->addWidget(rd_grp_code);
+    row->addStretch(1);
+    row->addWidget(number_label("edt_max_elem_length"));
+    row->addWidget(number_edit("edt_max_elem_length"));
+
+    connect(calculate, &QPushButton::clicked, this, &TQuorvelMainForm::BtnCalculateClick);
+    connect(btn_report, &QPushButton::clicked, this, &TQuorvelMainForm::btn_reportClick);
+    connect(exit, &QPushButton::clicked, this, &TQuorvelMainForm::BtBtnExitClick);
+    connect(logger, &QPushButton::clicked, this, &TQuorvelMainForm::btn_loggerClick);
+    return bottom;
+}
+
+void TQuorvelMainForm::set_property_grid_captions() {
+    const QString header = QStringLiteral("Геометрические характеристики");
+    const QString values = QStringLiteral("Значения");
+    const auto write = [&](QTableWidget* grid, const QStringList& captions) {
+        set_cell_text(grid, 0, 0, header);
+        set_cell_text(grid, 0, 1, values);
+        for (int row = 0; row < captions.size(); ++row) set_cell_text(grid, row + 1, 0, captions[row]);
+        style_header_row(grid);
+    };
+    write(strng_grd_compos_sect_geom_character,
+          {QStringLiteral("Площадь, мм2"), QStringLiteral("Момент инерции, мм4 "),
+           QStringLiteral("Момент сопротивления Ц.Т. ж.б. плиты, мм3"),
+           QStringLiteral("Расстояние от Ц.Т. до Ц.Т. бетона, мм"), QStringLiteral("Расстояние от Ц.Т. до Ц.Т. стали мм"),
+           QStringLiteral("Расстояние от Ц.Т. стали до Ц.Т. бетона мм")});
+    write(strng_grd_steel_sect_geom_character,
+          {QStringLiteral("Площадь, мм2"), QStringLiteral("Момент инерции, мм4"),
+           QStringLiteral("Момент сопротивления крайних волокон в.полки, мм3"),
+           QStringLiteral("Момент сопротивления крайних волокон н.полки, мм3"), QStringLiteral("Расстояние Zf2,st, мм"),
+           QStringLiteral("Расстояние Zf1,st, мм")});
+    write(strng_grd_concrete_sect_geom_character,
+          {QStringLiteral("Расчётная ширина, мм"), QStringLiteral("Расстояние от нижней грани до центра тяжести, мм"),
+           QStringLiteral("Площадь, мм2"), QStringLiteral("Момент инерции, мм4")});
+}
+
+}  // namespace qv

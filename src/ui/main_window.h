@@ -1,0 +1,294 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <string_view>
+#include <vector>
+
+#include "records/records.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QToolBar;
+class QWidget;
+
+// The main window: the project's beam record, the inputs of the static
+// scheme, the property dialogs' summaries, the calculation command and the
+// results display. Its sources are split by concern:
+//   main_window.cpp          construction and layout
+//   main_window_inputs.cpp   fill, gather, code modes, input handlers
+//   main_window_results.cpp  calculation command and results display
+//   main_window_files.cpp    project files and the recent-files list
+//   main_window_report.cpp   the report command
+
+namespace qv {
+
+class CanvasView;
+class RadioGroup;
+class TAboutProgForm;
+class TConcreteDefinitionForm;
+class TDefineSteelForm;
+class TFormLogger;
+class TFrmAddImpacts;
+class THelpForm;
+class TRebarDefinitionForm;
+class TStudDefinitionForm;
+class TSteelSectionForm;
+
+// The windows the main window reaches. They are created after it (the
+// start-up order) and handed over before it is first shown.
+struct ProgramDialogs {
+    TConcreteDefinitionForm* concrete = nullptr;
+    TRebarDefinitionForm* rebar = nullptr;
+    TStudDefinitionForm* stud = nullptr;
+    TFormLogger* logger = nullptr;
+    TDefineSteelForm* steel = nullptr;
+    TFrmAddImpacts* add_impacts = nullptr;
+    THelpForm* help = nullptr;
+    TAboutProgForm* about = nullptr;
+    TSteelSectionForm* steel_section = nullptr;
+};
+
+class TQuorvelMainForm final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TQuorvelMainForm(QWidget* parent = nullptr);
+    ~TQuorvelMainForm() override;
+
+    void attach_dialogs(const ProgramDialogs& dialogs);
+    // The project file to read when the window is first shown.
+    void set_startup_project_path(const QString& path) { startup_project_path_ = path; }
+
+    // ---- Lifecycle and inputs (main_window_inputs.cpp) ----
+
+    // Every showing: the start-up project is read (first showing only), then
+    // every window is refreshed and the project calculated and shown. A file
+    // that cannot be read is reported and the project kept as it was.
+    void FormShow();
+
+    // ProjectRecord into the controls; the project becomes "Без имени".
+    void fill_controls();
+    // The controls into ProjectRecord, each number checked as it is read: the
+    // first refused field throws FieldRefused after its message; fields read
+    // before it keep their new values, those after it their old ones.
+    void gather_controls();
+
+    // The main window, the concrete and stud dialogs into the mode of
+    // ProjectRecord.code, without a message.
+    void apply_code_mode();
+    // Switches the windows to another code and says what it did to the
+    // concrete class; nothing when `code` is already shown.
+    void change_code(int code);
+    void set_main_mode_sp266();
+    void set_main_mode_sp35();
+    // Each property dialog's summary into its panel.
+    void update_summaries();
+    // Any input change: the results display is cleared and the project marked
+    // modified.
+    void OnControlsChange();
+
+    // The five dialogs' fills, then the main window's.
+    void fill_all_windows();
+    // The main window's gather, then each dialog's checks and gather, in the
+    // order steel section, reinforcement, concrete, steel grade, studs. Text
+    // typed in a dialog and never applied reaches the record only when the
+    // dialog's checks accept it; a refusal throws FieldRefused.
+    void gather_all_windows();
+    // After a project was read or at start-up: code mode, fill, gather,
+    // calculation and display, as one command. True when it completed; the
+    // display is left cleared when it did not.
+    bool refresh_windows();
+
+    // ---- Calculation and results (main_window_results.cpp) ----
+
+    // The checks of ProjectRecord.code on the six records. Throws what the
+    // checks throw; the code's results sets then keep their previous run.
+    void run_calculation();
+    // The self-weights, the diagram, the property grids and the results grid
+    // of ProjectRecord.code, then the report enabled and the results page
+    // shown; the static-scheme page becomes the active one.
+    void show_results();
+    // Report disabled, results page hidden, diagram white, grid values empty.
+    void clear_results_display();
+
+    void set_results_captions_sp266();
+    void set_results_captions_sp35();
+    // The diagram chosen by cmb_bx_impact and rd_grp_internal_forces_type,
+    // from the results sets of ProjectRecord.code as they stand.
+    void draw_diagram();
+
+    // ---- Project files (main_window_files.cpp) ----
+
+    // The six records from a project file, all or nothing: six working records
+    // start from the defaults, the reader fills them, and only a complete read
+    // replaces the live records (this window's and the five dialogs'); the
+    // concrete dialog keeps its own code. Throws ProjectFileError.
+    void load_json_project(const QString& path);
+    void load_text_project(const QString& path);
+    // load_json_project for a path ending exactly in ".json", else
+    // load_text_project.
+    void load_project(const QString& path);
+    // Copies a complete set of records over the live ones.
+    void replace_records(const ProjectRecords& records);
+
+    // ---- Access for the commands and for tests ----
+
+    ProjectRecord& project_record() { return project_record_; }
+    const ProjectRecord& project_record() const { return project_record_; }
+    // Copies of the six live records, in the order the calculation takes them.
+    ProjectRecords all_records() const;
+    const ProgramDialogs& dialogs() const { return dialogs_; }
+    int shown_code() const { return shown_code_; }
+    bool is_modified() const { return modified_; }
+    const QString& project_name() const { return project_name_; }
+    const QString& project_path() const { return project_path_; }
+    // True while the display shows complete results of the current inputs.
+    bool results_shown() const;
+    const CanvasView& diagram() const { return *img_static_scheme; }
+
+    // The title every project name follows.
+    static const QString title_prefix;
+    static const QString untitled_name;
+    // The user manual in the program's folder.
+    static const QString manual_file_name;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Construction (main_window.cpp).
+    void build_menu_and_tool_bar();
+    QWidget* build_static_scheme_page();
+    QWidget* build_section_page();
+    QWidget* build_results_page();
+    QWidget* build_bottom_row();
+    void connect_inputs();
+    void set_property_grid_captions();
+    // The label and edit of a numeric field of ProjectRecord, by control name.
+    QLabel* number_label(std::string_view control) const;
+    QLineEdit* number_edit(std::string_view control) const;
+    void set_report_enabled(bool enabled);
+
+    // Handlers (main_window_inputs.cpp).
+    void rdgrp_slab_typeClick();
+    void chck_bx_end_beamClick();
+    void rd_grp_codeClick();
+    void cmb_bx_corrugated_sheeting_part_numberChange();
+    void BtBtnSteelChoiceClick();
+    void BtnConcreteChoiceClick();
+    void BtnRebarChoiceClick();
+    void BtBtnShearStudsChoiceClick();
+    void BtnSteelSectionChoiceClick();
+    void btn_add_impactsClick();
+    void N8Click();
+    void HelpClick();
+    void BtBtnExitClick();
+    void NExitClick();
+    void btn_loggerClick();
+
+    // Handlers (main_window_results.cpp).
+    void BtnCalculateClick();
+    void cmb_bx_impactChange();
+    void rd_grp_internal_forces_typeClick();
+    void show_self_weights(int code);
+    void fill_grids(int code);
+    void paint_results_grid(int code);
+
+    // File commands and the recent-files list (main_window_files.cpp).
+    void NNewClick();
+    void NOpenClick();
+    void NSaveClick();
+    void NSaveAsClick();
+    void NFileClick();
+    void mru_file_path_click(QAction* item);
+    void load_recent_files();
+    void save_recent_files();
+
+    // The report command (main_window_report.cpp).
+    void btn_reportClick();
+    void NOutReportClick();
+
+    // State.
+    int shown_code_ = code_sp266;
+    ProjectRecord project_record_;
+    QStringList recent_files_;
+    int recent_files_capacity_ = 5;
+    bool modified_ = false;
+    QString project_name_;
+    QString project_path_;
+    QString startup_project_path_;
+    ProgramDialogs dialogs_;
+
+    // Menu and tool bar.
+    QMenu* NFile = nullptr;
+    QAction* NNew = nullptr;
+    QAction* NOpen = nullptr;
+    QAction* NSave = nullptr;
+    QAction* NSaveAs = nullptr;
+    QAction* NOutReport = nullptr;
+    QAction* mru_separ_begin = nullptr;
+    std::vector<QAction*> mru_items_;  // mru4 … mru0, in menu order
+    QAction* mru_separ_end = nullptr;
+    QAction* NExit = nullptr;
+    QMenu* N3 = nullptr;
+    QAction* N8 = nullptr;
+    QAction* Help = nullptr;
+    QToolBar* ToolBar1 = nullptr;
+
+    QTabWidget* PgCntrlQuorvel = nullptr;
+    QWidget* TbShtStaticScheme = nullptr;
+    QWidget* TbShtSectionMaterials = nullptr;
+    QWidget* tb_results = nullptr;
+
+    // The numeric fields of ProjectRecord, in the order of their table.
+    std::vector<QLabel*> number_labels_;
+    std::vector<QLineEdit*> number_edits_;
+
+    // Static scheme page.
+    QLabel* lbl_trib_width_left = nullptr;
+    QLabel* lbl_trib_width_right = nullptr;
+    QCheckBox* chck_bx_end_beam = nullptr;
+    QComboBox* cmb_bx_number_propping_supports = nullptr;
+    QLineEdit* edt_SW_steel_beam = nullptr;
+    QLineEdit* edt_SW_conc = nullptr;
+    QPushButton* btn_add_impacts = nullptr;
+    QComboBox* cmb_bx_impact = nullptr;
+    RadioGroup* rd_grp_internal_forces_type = nullptr;
+    CanvasView* img_static_scheme = nullptr;
+
+    // Section and materials page.
+    QLabel* pnl_steel = nullptr;
+    QLabel* pnl_concrete_grade = nullptr;
+    QLabel* pnl_rebar_viewer = nullptr;
+    QLabel* pnl_shear_stud_viewer = nullptr;
+    QLabel* pnl_steel_section_viewer = nullptr;
+    RadioGroup* rdgrp_slab_type = nullptr;
+    QGroupBox* grp_bx_flat_slab = nullptr;
+    QGroupBox* grp_bx_corrugated_slab = nullptr;
+    QComboBox* cmb_bx_corrugated_sheeting_part_number = nullptr;
+    QCheckBox* chck_bx_wider_flange_up = nullptr;
+    QCheckBox* chck_bx_sheet_orient_along = nullptr;
+    CanvasView* Image1 = nullptr;
+    CanvasView* Image2 = nullptr;
+    QTableWidget* strng_grd_compos_sect_geom_character = nullptr;
+    QTableWidget* strng_grd_steel_sect_geom_character = nullptr;
+    QTableWidget* strng_grd_concrete_sect_geom_character = nullptr;
+
+    // Results page and the row below the pages.
+    QTableWidget* strng_grd_results = nullptr;
+    QPushButton* btn_report = nullptr;
+    RadioGroup* rd_grp_code = nullptr;
+};
+
+}  // namespace qv

@@ -1,0 +1,334 @@
+// The main window's inputs: fill and gather of ProjectRecord, the design-code
+// modes, the change handlers and the commands of the input side.
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QTabWidget>
+
+#include <utility>
+
+#include "platform/locale_text.h"
+#include "platform/message_boxes.h"
+#include "platform/processes.h"
+#include "records/record_fields.h"
+#include "ui/about_window.h"
+#include "ui/additional_stresses_window.h"
+#include "ui/canvas_view.h"
+#include "ui/command_guard.h"
+#include "ui/concrete_dialog.h"
+#include "ui/numeric_input.h"
+#include "ui/radio_group.h"
+#include "ui/rebar_dialog.h"
+#include "ui/steel_grade_dialog.h"
+#include "ui/steel_section_dialog.h"
+#include "ui/stud_dialog.h"
+
+namespace qv {
+namespace {
+
+const QString warning_caption = QStringLiteral("Предупреждение!");
+
+}  // namespace
+
+void TQuorvelMainForm::connect_inputs() {
+    for (QLineEdit* edit : number_edits_) {
+        connect(edit, &QLineEdit::textChanged, this, &TQuorvelMainForm::OnControlsChange);
+    }
+    // The results display writes the self-weights first, so that what it
+    // draws after them stays.
+    connect(edt_SW_steel_beam, &QLineEdit::textChanged, this, &TQuorvelMainForm::OnControlsChange);
+    connect(edt_SW_conc, &QLineEdit::textChanged, this, &TQuorvelMainForm::OnControlsChange);
+    // Combo boxes react to the user's choice only; check boxes and radio
+    // groups to every change of their state.
+    connect(cmb_bx_number_propping_supports, &QComboBox::activated, this, &TQuorvelMainForm::OnControlsChange);
+    connect(chck_bx_wider_flange_up, &QCheckBox::toggled, this, &TQuorvelMainForm::OnControlsChange);
+    connect(chck_bx_sheet_orient_along, &QCheckBox::toggled, this, &TQuorvelMainForm::OnControlsChange);
+    connect(chck_bx_end_beam, &QCheckBox::toggled, this, &TQuorvelMainForm::chck_bx_end_beamClick);
+    connect(rdgrp_slab_type, &RadioGroup::clicked, this, &TQuorvelMainForm::rdgrp_slab_typeClick);
+    connect(cmb_bx_corrugated_sheeting_part_number, &QComboBox::activated, this,
+            &TQuorvelMainForm::cmb_bx_corrugated_sheeting_part_numberChange);
+    connect(rd_grp_code, &RadioGroup::clicked, this, &TQuorvelMainForm::rd_grp_codeClick);
+    connect(cmb_bx_impact, &QComboBox::activated, this, &TQuorvelMainForm::cmb_bx_impactChange);
+    connect(rd_grp_internal_forces_type, &RadioGroup::clicked, this,
+            &TQuorvelMainForm::rd_grp_internal_forces_typeClick);
+    connect(btn_add_impacts, &QPushButton::clicked, this, &TQuorvelMainForm::btn_add_impactsClick);
+}
+
+void TQuorvelMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TQuorvelMainForm::FormShow() {
+    if (!startup_project_path_.isEmpty()) {
+        const QString path = std::exchange(startup_project_path_, QString());
+        // A file that cannot be read is reported; the project stays as it was.
+        run_command(QStringLiteral("Открыть"), [this, &path] { load_project(path); });
+    }
+    refresh_windows();
+}
+
+bool TQuorvelMainForm::refresh_windows() {
+    const bool done = run_command(QStringLiteral("Расчёт"), [this] {
+        apply_code_mode();
+        fill_all_windows();
+        gather_all_windows();
+        run_calculation();
+        show_results();
+    });
+    if (!done) clear_results_display();
+    return done;
+}
+
+void TQuorvelMainForm::fill_all_windows() {
+    dialogs_.steel_section->fill_controls();
+    dialogs_.rebar->fill_controls();
+    dialogs_.concrete->fill_controls();
+    dialogs_.steel->fill_controls();
+    dialogs_.stud->fill_controls();
+    fill_controls();
+}
+
+void TQuorvelMainForm::gather_all_windows() {
+    gather_controls();
+    PropertyDialog* const in_order[] = {dialogs_.steel_section, dialogs_.rebar, dialogs_.concrete, dialogs_.steel,
+                                        dialogs_.stud};
+    for (PropertyDialog* dialog : in_order) dialog->validate_controls();
+    for (PropertyDialog* dialog : in_order) dialog->gather_controls();
+}
+
+ProjectRecords TQuorvelMainForm::all_records() const {
+    return ProjectRecords{project_record_,
+                          dialogs_.concrete->record(),
+                          dialogs_.steel_section->record(),
+                          dialogs_.steel->record(),
+                          dialogs_.rebar->record(),
+                          dialogs_.stud->record()};
+}
+
+void TQuorvelMainForm::fill_controls() {
+    const ProjectRecord& r = project_record_;
+    project_name_ = untitled_name;
+    setWindowTitle(title_prefix + project_name_);
+    rd_grp_code->set_item_index(r.code);
+    const auto fields = project_number_fields();
+    for (std::size_t i = 0; i < fields.size(); ++i) number_edits_[i]->setText(format_general(r.*fields[i].member));
+    chck_bx_end_beam->setChecked(r.end_beam);
+    cmb_bx_number_propping_supports->setCurrentIndex(r.propp_supps_count);
+    cmb_bx_impact->setCurrentIndex(r.impact);
+    rd_grp_internal_forces_type->set_item_index(r.internal_forces_type);
+    rdgrp_slab_type->set_item_index(r.slab_type);
+    // The list's own search: the whole text, letter case ignored.
+    cmb_bx_corrugated_sheeting_part_number->setCurrentIndex(cmb_bx_corrugated_sheeting_part_number->findText(
+        QString::fromStdString(r.corrugated_sheeting_part_number), Qt::MatchFixedString));
+    chck_bx_wider_flange_up->setChecked(r.is_wider_flange_up);
+    chck_bx_sheet_orient_along->setChecked(r.is_oriented_along);
+    update_summaries();
+}
+
+void TQuorvelMainForm::gather_controls() {
+    ProjectRecord& r = project_record_;
+    const auto fields = project_number_fields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const auto& field = fields[i];
+        // The label's caption as it stands names the field (the left spacing
+        // of an edge beam is the slab's overhang).
+        const QString label = number_labels_[i]->text();
+        const QString text = number_edits_[i]->text();
+        if (field.check == NumberCheck::positive) {
+            require_positive_field(label, text, r.*field.member);
+        } else {
+            require_non_negative_field(label, text, r.*field.member);
+        }
+        // The choices stand between the numbers in the record's gather order.
+        if (field.name == "spacing_right") {
+            r.end_beam = chck_bx_end_beam->isChecked();
+            r.propp_supps_count = cmb_bx_number_propping_supports->currentIndex();
+        } else if (field.name == "quasi_perm_load_fact") {
+            r.impact = cmb_bx_impact->currentIndex();
+            r.internal_forces_type = rd_grp_internal_forces_type->item_index();
+            r.code = rd_grp_code->item_index();
+        } else if (field.name == "max_elem_length") {
+            r.slab_type = rdgrp_slab_type->item_index();
+        } else if (field.name == "h_f") {
+            r.corrugated_sheeting_part_number = cmb_bx_corrugated_sheeting_part_number->currentText().toStdString();
+            r.corrugated_sheeting_index = cmb_bx_corrugated_sheeting_part_number->currentIndex();
+            r.is_wider_flange_up = chck_bx_wider_flange_up->isChecked();
+            r.is_oriented_along = chck_bx_sheet_orient_along->isChecked();
+        }
+    }
+}
+
+void TQuorvelMainForm::apply_code_mode() {
+    const int code = project_record_.code;
+    if (code == code_sp35) {
+        set_main_mode_sp35();
+        dialogs_.concrete->set_code_sp35();
+        dialogs_.stud->set_code_sp35();
+    } else if (code == code_sp266) {
+        set_main_mode_sp266();
+        dialogs_.concrete->set_code_sp266();
+        dialogs_.stud->set_code_sp266();
+    }
+    shown_code_ = code;
+}
+
+void TQuorvelMainForm::change_code(int code) {
+    if (code == shown_code_) return;
+    if (code == code_sp35) {
+        set_main_mode_sp35();
+        dialogs_.concrete->set_code_sp35();
+        dialogs_.stud->set_code_sp35();
+        update_summaries();
+        message_boxes().show_warning(QStringLiteral("Класс прочности бетона изменён на \"B20\"!"), warning_caption);
+    } else if (code == code_sp266) {
+        set_main_mode_sp266();
+        dialogs_.concrete->set_code_sp266();
+        dialogs_.stud->set_code_sp266();
+        update_summaries();
+        message_boxes().show_warning(QStringLiteral("Класс прочности бетона изменён на \"B10\"!"), warning_caption);
+    }
+    shown_code_ = code;
+}
+
+void TQuorvelMainForm::set_main_mode_sp266() {
+    btn_add_impacts->show();
+    number_label("edt_sheeting_continuity_coefficient")->show();
+    number_edit("edt_sheeting_continuity_coefficient")->show();
+    rdgrp_slab_type->set_item_index(slab_flat);
+    rdgrp_slab_type->button(slab_on_sheeting)->show();
+    grp_bx_corrugated_slab->hide();
+    set_results_captions_sp266();
+}
+
+void TQuorvelMainForm::set_main_mode_sp35() {
+    // Under SP35 the slab is flat and neither the sheeting's continuity nor
+    // additional stresses are offered.
+    set_results_captions_sp35();
+    rdgrp_slab_type->set_item_index(slab_flat);
+    rdgrp_slab_type->button(slab_on_sheeting)->hide();
+    grp_bx_corrugated_slab->hide();
+    btn_add_impacts->hide();
+    number_label("edt_sheeting_continuity_coefficient")->hide();
+    number_edit("edt_sheeting_continuity_coefficient")->hide();
+}
+
+void TQuorvelMainForm::update_summaries() {
+    pnl_steel_section_viewer->setText(dialogs_.steel_section->get_summary());
+    pnl_rebar_viewer->setText(dialogs_.rebar->get_summary());
+    pnl_concrete_grade->setText(dialogs_.concrete->get_summary());
+    pnl_steel->setText(dialogs_.steel->get_summary());
+    pnl_shear_stud_viewer->setText(dialogs_.stud->get_summary());
+}
+
+void TQuorvelMainForm::OnControlsChange() {
+    clear_results_display();
+    modified_ = true;
+}
+
+void TQuorvelMainForm::rdgrp_slab_typeClick() {
+    const int type = rdgrp_slab_type->item_index();
+    if (type == slab_on_sheeting || type == slab_flat) {
+        const bool on_sheeting = type == slab_on_sheeting;
+        grp_bx_corrugated_slab->setVisible(on_sheeting);
+        Image2->setVisible(on_sheeting);
+        grp_bx_flat_slab->setVisible(!on_sheeting);
+        Image1->setVisible(!on_sheeting);
+    }
+    OnControlsChange();
+}
+
+void TQuorvelMainForm::chck_bx_end_beamClick() {
+    lbl_trib_width_left->setText(chck_bx_end_beam->isChecked() ? QStringLiteral("Свес плиты, мм:")
+                                                               : QStringLiteral("Расстояние до балки слева, мм:"));
+    lbl_trib_width_right->setText(QStringLiteral("Расстояние до балки справа, мм:"));
+    OnControlsChange();
+}
+
+void TQuorvelMainForm::rd_grp_codeClick() {
+    OnControlsChange();
+    run_command(QStringLiteral("Свод Правил"), [this] { change_code(rd_grp_code->item_index()); });
+}
+
+void TQuorvelMainForm::cmb_bx_corrugated_sheeting_part_numberChange() { OnControlsChange(); }
+
+namespace {
+
+// Shows a property dialog modally, then its summary in its panel whatever
+// the dialog's result.
+void show_property_dialog(const QString& command, PropertyDialog* dialog, QLabel* panel) {
+    run_command(command, [dialog, panel] {
+        dialog->exec();
+        panel->setText(dialog->get_summary());
+    });
+}
+
+}  // namespace
+
+void TQuorvelMainForm::BtBtnSteelChoiceClick() {
+    show_property_dialog(QStringLiteral("Выбрать/изменить сталь"), dialogs_.steel, pnl_steel);
+}
+
+void TQuorvelMainForm::BtnConcreteChoiceClick() {
+    show_property_dialog(QStringLiteral("Выбрать/изменить бетон"), dialogs_.concrete, pnl_concrete_grade);
+}
+
+void TQuorvelMainForm::BtnRebarChoiceClick() {
+    show_property_dialog(QStringLiteral("Выбрать/изменить арматуру"), dialogs_.rebar, pnl_rebar_viewer);
+}
+
+void TQuorvelMainForm::BtnSteelSectionChoiceClick() {
+    show_property_dialog(QStringLiteral("Выбрать/изменить сечение"), dialogs_.steel_section,
+                         pnl_steel_section_viewer);
+}
+
+void TQuorvelMainForm::BtBtnShearStudsChoiceClick() {
+    run_command(QStringLiteral("Выбрать/изменить упоры"), [this] {
+        // The stud layout picture is drawn for the span as typed.
+        double span = 0;
+        require_positive_field(number_label("edt_span")->text(), number_edit("edt_span")->text(), span);
+        dialogs_.stud->set_beam_span(span);
+        dialogs_.stud->exec();
+        pnl_shear_stud_viewer->setText(dialogs_.stud->get_summary());
+    });
+}
+
+void TQuorvelMainForm::btn_add_impactsClick() {
+    dialogs_.add_impacts->show();
+    dialogs_.add_impacts->raise();
+    dialogs_.add_impacts->activateWindow();
+}
+
+void TQuorvelMainForm::N8Click() {
+    run_command(QStringLiteral("О программе"), [this] { dialogs_.about->exec(); });
+}
+
+void TQuorvelMainForm::HelpClick() {
+    run_command(QStringLiteral("Справка"), [] {
+        const QString path = program_folder() + manual_file_name;
+        if (!QFileInfo::exists(path)) {
+            message_boxes().show_error(QStringLiteral("Не найдено руководство пользователя:\n") + path,
+                                       QStringLiteral("Справка"));
+        } else if (!shell().open_file(path)) {
+            message_boxes().show_error(QStringLiteral("Не удалось открыть руководство пользователя:\n") + path,
+                                       QStringLiteral("Справка"));
+        }
+    });
+}
+
+void TQuorvelMainForm::BtBtnExitClick() { close(); }
+
+void TQuorvelMainForm::NExitClick() { close(); }
+
+void TQuorvelMainForm::btn_loggerClick() {}
+
+}  // namespace qv

@@ -1,0 +1,261 @@
+// The calculation command and the results display of the main window.
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "analysis/number_text.h"
+#include "ui/canvas_view.h"
+#include "ui/command_guard.h"
+#include "ui/diagrams.h"
+#include "ui/radio_group.h"
+#include "ui/results_sets.h"
+#include "ui/string_grid.h"
+
+namespace qv {
+namespace {
+
+// Rows of the results grid of each code that caption a group of checks.
+constexpr int group_rows_sp266[] = {1, 4, 9, 12, 15};
+constexpr int group_rows_sp35[] = {1, 4, 9, 12};
+
+const QString indent = QStringLiteral("      ");
+
+// The force columns of the five actions 1a, 1b, 2c, 2d and 1b + 2c + 2d.
+using Column = double SectionForces::*;
+constexpr Column moment_columns[] = {&SectionForces::M_1a, &SectionForces::M_1b, &SectionForces::M_2c,
+                                     &SectionForces::M_2d, &SectionForces::M_total};
+constexpr Column shear_columns[] = {&SectionForces::Q_1a, &SectionForces::Q_1b, &SectionForces::Q_2c,
+                                    &SectionForces::Q_2d, &SectionForces::Q_total};
+constexpr Column reaction_columns[] = {&SectionForces::R_1a, &SectionForces::R_1b, &SectionForces::R_2c,
+                                       &SectionForces::R_2d, &SectionForces::R_total};
+constexpr Column deflection_columns[] = {&SectionForces::f_1a, &SectionForces::f_1b, &SectionForces::f_2c,
+                                         &SectionForces::f_2d, &SectionForces::f_total};
+
+enum Quantity { bending_moment = 0, shear_force = 1, deflection = 2, longitudinal_shear = 3 };
+
+std::vector<double> scaled(std::vector<double> values, double factor) {
+    for (double& v : values) v *= factor;
+    return values;
+}
+
+// The diagram of one action and quantity from a code's results sets. A set
+// that holds no run, an action outside 0–4 and a quantity outside 0–3 leave
+// the picture white.
+template <class Results, class Studs>
+void draw_results_diagram(Canvas& canvas, const Results& results, const Studs& studs, int impact, int quantity) {
+    canvas.set_brush({color_white, BrushStyle::solid});
+    canvas.fill_rect(0, 0, canvas.width(), canvas.height());
+    if (impact < 0 || impact > 4 || results.section_results.empty()) return;
+    const auto i = static_cast<std::size_t>(impact);
+    // Temporary supports carry the steel beam of the first stage only.
+    const std::vector<double> supports = impact <= 1 ? results.collect_all_support_x() : results.collect_support_x();
+    const std::vector<double> positions = results.collect_section_x();
+    switch (quantity) {
+        case bending_moment:
+            draw_value_diagram(canvas, positions, scaled(results.collect_column(moment_columns[i]), 1e-6), {},
+                               supports, true, 2, true);
+            break;
+        case shear_force:
+            draw_value_diagram(canvas, positions, scaled(results.collect_column(shear_columns[i]), 1e-3),
+                               scaled(results.collect_column(reaction_columns[i]), 1e-3), supports, true, 2, true);
+            break;
+        case deflection:
+            draw_value_diagram(canvas, positions, results.collect_column(deflection_columns[i]), {}, supports, true,
+                               2, false);
+            break;
+        case longitudinal_shear:
+            // N/mm is kN/m; the stud check has its own points.
+            if (!studs.shear_flow_values.empty()) {
+                draw_value_diagram(canvas, studs.shear_flow_positions, studs.shear_flow_values, {}, supports, true, 2,
+                                   false);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+std::array<std::string, 6> combined_grid_texts(const BeamResultsSP266& results) {
+    return results.combined_section.fill_combined_grid();
+}
+std::array<std::string, 6> combined_grid_texts(const BeamResultsSP35& results) { return results.fill_combined_grid(); }
+
+template <std::size_t N>
+void put_values(QTableWidget* grid, const std::array<std::string, N>& texts) {
+    for (std::size_t i = 0; i < N; ++i) set_cell_text(grid, static_cast<int>(i) + 1, 1, QString::fromStdString(texts[i]));
+}
+
+void put_values(QTableWidget* grid, const ResultsGridTexts& texts) {
+    for (const auto& [row, text] : texts) set_cell_text(grid, row, 1, QString::fromStdString(text));
+}
+
+}  // namespace
+
+void TQuorvelMainForm::run_calculation() { calculate_code(all_records()); }
+
+void TQuorvelMainForm::BtnCalculateClick() {
+    const bool done = run_command(QStringLiteral("Расчёт"), [this] {
+        gather_all_windows();
+        run_calculation();
+        show_results();
+    });
+    // Whatever stopped the command, the results on screen no longer belong
+    // to the inputs on screen.
+    if (!done) clear_results_display();
+}
+
+void TQuorvelMainForm::show_results() {
+    const int code = project_record_.code;
+    if (code == code_sp266 || code == code_sp35) {
+        // Writing the self-weights clears the display; everything after stays.
+        show_self_weights(code);
+        draw_diagram();
+        fill_grids(code);
+    }
+    set_report_enabled(true);
+    PgCntrlQuorvel->setTabVisible(PgCntrlQuorvel->indexOf(tb_results), true);
+    PgCntrlQuorvel->setCurrentWidget(TbShtStaticScheme);
+}
+
+void TQuorvelMainForm::clear_results_display() {
+    if (btn_report->isEnabled() || NOutReport->isEnabled()) set_report_enabled(false);
+    const int results_page = PgCntrlQuorvel->indexOf(tb_results);
+    if (PgCntrlQuorvel->isTabVisible(results_page)) PgCntrlQuorvel->setTabVisible(results_page, false);
+    img_static_scheme->clear();
+    clear_grid_values(strng_grd_compos_sect_geom_character);
+    clear_grid_values(strng_grd_concrete_sect_geom_character);
+    clear_grid_values(strng_grd_steel_sect_geom_character);
+    clear_grid_values(strng_grd_results);
+}
+
+bool TQuorvelMainForm::results_shown() const { return btn_report->isEnabled(); }
+
+void TQuorvelMainForm::show_self_weights(int code) {
+    const auto write = [this](const auto& results) {
+        if (results.section_results.empty()) {
+            edt_SW_steel_beam->setText(QString());
+            edt_SW_conc->setText(QString());
+            return;
+        }
+        // N/mm is kN/m; N/mm² to kN/m².
+        edt_SW_steel_beam->setText(QString::fromStdString(format_fixed(results.loads.steel_beam, 2)));
+        edt_SW_conc->setText(QString::fromStdString(format_fixed(results.loads.SW_concrete * 0.001 / 1e-6, 2)));
+    };
+    if (code == code_sp266) {
+        write(results_sp266());
+    } else {
+        write(results_sp35());
+    }
+}
+
+void TQuorvelMainForm::fill_grids(int code) {
+    const auto fill = [this](const auto& results, const auto& studs) {
+        put_values(strng_grd_steel_sect_geom_character, results.fill_steel_grid());
+        put_values(strng_grd_concrete_sect_geom_character, results.fill_concrete_grid());
+        put_values(strng_grd_compos_sect_geom_character, combined_grid_texts(results));
+        put_values(strng_grd_results, results.fill_results_grid());
+        put_values(strng_grd_results, studs.fill_results_grid());
+    };
+    if (code == code_sp266) {
+        fill(results_sp266(), stud_results_sp266());
+    } else {
+        fill(results_sp35(), stud_results_sp35());
+    }
+}
+
+void TQuorvelMainForm::draw_diagram() {
+    const int impact = cmb_bx_impact->currentIndex();
+    const int quantity = rd_grp_internal_forces_type->item_index();
+    Canvas& canvas = img_static_scheme->canvas();
+    if (project_record_.code == code_sp266) {
+        draw_results_diagram(canvas, results_sp266(), stud_results_sp266(), impact, quantity);
+    } else if (project_record_.code == code_sp35) {
+        draw_results_diagram(canvas, results_sp35(), stud_results_sp35(), impact, quantity);
+    }
+    img_static_scheme->update();
+}
+
+void TQuorvelMainForm::cmb_bx_impactChange() {
+    run_command(QStringLiteral("Воздействие"), [this] { draw_diagram(); });
+}
+
+void TQuorvelMainForm::rd_grp_internal_forces_typeClick() {
+    run_command(QStringLiteral("Фактор"), [this] { draw_diagram(); });
+}
+
+void TQuorvelMainForm::set_results_captions_sp266() {
+    clear_grid(strng_grd_results);
+    set_grid_rows(strng_grd_results, 18);
+    const QString captions[] = {
+        QStringLiteral("Проверка"),
+        QStringLiteral("На действие изгибающих моментов при монтаже"),
+        indent + QStringLiteral("Координата критического сечения, мм"),
+        indent + QStringLiteral("Прочность"),
+        QStringLiteral("На действие изгибающих моментов, раздел 6.2.1:"),
+        indent + QStringLiteral("Координата критического сечения, мм"),
+        indent + QStringLiteral("Прочность верхнего пояса стального сечения"),
+        indent + QStringLiteral("Прочность нижнего пояса стального сечения"),
+        indent + QStringLiteral("Прочность железобетона"),
+        QStringLiteral("На действие изгибающих моментов (жёсткопластический материал), пункт 6.2.1.6:"),
+        indent + QStringLiteral("Координата критического сечения, мм"),
+        indent + QStringLiteral("Прочность балки"),
+        QStringLiteral("Прочности на действие поперечной силы:"),
+        indent + QStringLiteral("Координата критического сечения, мм"),
+        indent + QStringLiteral("Прочность сечения, раздел 6.2.2"),
+        QStringLiteral("Упоров объединения, раздел 9.1.2"),
+        indent + QStringLiteral("Координата критического упора, мм"),
+        indent + QStringLiteral("Прочность упора"),
+    };
+    for (int row = 0; row < 18; ++row) set_cell_text(strng_grd_results, row, 0, captions[row]);
+    set_cell_text(strng_grd_results, 0, 1, QStringLiteral("Коэффициенты Использования (КИ) "));
+    paint_results_grid(code_sp266);
+}
+
+void TQuorvelMainForm::set_results_captions_sp35() {
+    clear_grid(strng_grd_results);
+    set_grid_rows(strng_grd_results, 15);
+    const QString captions[] = {
+        QStringLiteral("Проверка"),
+        QStringLiteral("На действие изгибающих моментов при монтаже"),
+        indent + QStringLiteral("Координата критического сечения, мм"),
+        indent + QStringLiteral("Прочность"),
+        QStringLiteral("На действие изгибающих моментов, раздел"),
+        indent + QStringLiteral("Координата критического сечения, мм"),
+        indent + QStringLiteral("Прочность верхнего пояса стального сечения"),
+        indent + QStringLiteral("Прочность нижнего пояса стального сечения"),
+        indent + QStringLiteral("Прочность железобетона"),
+        QStringLiteral("Прочности на действие поперечной силы"),
+        indent + QStringLiteral("Координата критического сечения, мм"),
+        indent + QStringLiteral("Прочность сечения, раздел"),
+        QStringLiteral("Упоров объединения"),
+        indent + QStringLiteral("Координата критического упора, мм"),
+        indent + QStringLiteral("Прочность упора"),
+    };
+    for (int row = 0; row < 15; ++row) set_cell_text(strng_grd_results, row, 0, captions[row]);
+    set_cell_text(strng_grd_results, 0, 1, QStringLiteral("Коэффициенты Использования (КИ) "));
+    paint_results_grid(code_sp35);
+}
+
+void TQuorvelMainForm::paint_results_grid(int code) {
+    for (int row = 1; row < strng_grd_results->rowCount(); ++row) style_plain_row(strng_grd_results, row);
+    style_header_row(strng_grd_results);
+    if (code == code_sp266) {
+        for (const int row : group_rows_sp266) style_group_row(strng_grd_results, row);
+    } else if (code == code_sp35) {
+        for (const int row : group_rows_sp35) style_group_row(strng_grd_results, row);
+    }
+    fit_caption_column(strng_grd_results, 513, 513 + 349);
+    strng_grd_results->setFixedHeight(strng_grd_results->rowCount() * 24 + 2);
+}
+
+}  // namespace qv

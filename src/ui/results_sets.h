@@ -1,0 +1,42 @@
+#pragma once
+
+#include "analysis/beam_check_sp266.h"
+#include "analysis/beam_check_sp35.h"
+#include "analysis/stud_check_sp266.h"
+#include "analysis/stud_check_sp35.h"
+#include "records/records.h"
+
+// The four process-wide results sets: the strength check and the stud check
+// of each design code. They are empty at program start; the display and the
+// report read them.
+//
+// A code's two sets are replaced together, and only when both checks of one
+// run have completed: the strength results and the stud results always come
+// from the same input. A run that throws leaves both as they were, holding the
+// last complete run of that code.
+
+namespace qv {
+
+const BeamResultsSP266& results_sp266();
+const StudCheckResultSP266& stud_results_sp266();
+const BeamResultsSP35& results_sp35();
+const StudCheckResultSP35& stud_results_sp35();
+
+// The strength check and then the stud check of the code on the records.
+// Throws CalculationError (either check) and, under SP35,
+// FlatPlateNotApplicable before any section is checked.
+void calculate_sp266(const ProjectRecords& records);
+void calculate_sp35(const ProjectRecords& records);
+
+// calculate_sp266 or calculate_sp35 as `records.project.code` selects; any
+// other code calculates nothing.
+void calculate_code(const ProjectRecords& records);
+
+// True when the code's sets hold a run (a strength check with at least one
+// section).
+bool has_results(int code);
+
+// Back to the empty sets of program start.
+void clear_results_sets();
+
+}  // namespace qv
