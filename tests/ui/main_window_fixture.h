@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+#include "platform/platform_fakes.h"
+#include "ui/canvas_view.h"
+#include "ui/main_window.h"
+#include "ui/program_windows.h"
+#include "ui/radio_group.h"
+#include "ui/results_sets.h"
+#include "ui/string_grid.h"
+
+// Readable failures.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+// The program's windows, started offscreen with recording message boxes, an
+// in-memory settings store and a recording shell.
+
+namespace qv::testing {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { clear_results_sets(); }
+    void TearDown() override { windows_.reset(); }
+
+    // Creates the ten windows and shows the main window, which reads the
+    // start-up project (if any) and calculates.
+    void start(const QString& startup_path = QString()) {
+        windows_ = std::make_unique<ProgramWindows>();
+        main().set_startup_project_path(startup_path);
+        main().show();
+    }
+
+    ProgramWindows& windows() { return *windows_; }
+    TQuorvelMainForm& main() { return windows_->main_window(); }
+
+    template <class T>
+    T* find(const char* name) {
+        T* widget = main().findChild<T*>(QString::fromLatin1(name));
+        if (widget == nullptr) ADD_FAILURE() << "no control " << name;
+        return widget;
+    }
+    QLineEdit* edit(const char* name) { return find<QLineEdit>(name); }
+    RadioGroup* radio_group(const char* name) { return find<RadioGroup>(name); }
+    QTableWidget* grid(const char* name) { return find<QTableWidget>(name); }
+    QAction* action(const char* name) { return find<QAction>(name); }
+
+    // What the user does.
+    void type_into(const char* name, const QString& text) {
+        QLineEdit* e = edit(name);
+        e->selectAll();
+        QTest::keyClicks(e, text);
+    }
+    void click(const char* name) { find<QAbstractButton>(name)->click(); }
+    void calculate() { click("BtnCalculate"); }
+    void choose(const char* name, int index) {
+        QComboBox* combo = find<QComboBox>(name);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    void choose_code(int code) { radio_group("rd_grp_code")->button(code)->click(); }
+    void choose_slab(int type) { radio_group("rdgrp_slab_type")->button(type)->click(); }
+
+    // Closes the next modal window as soon as it is shown.
+    static void close_next_modal() {
+        QTimer::singleShot(0, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        });
+    }
+
+    // The display of complete results: the report on in all three places and
+    // the results page offered.
+    bool results_displayed() {
+        const bool report = find<QPushButton>("btn_report")->isEnabled();
+        EXPECT_EQ(action("NOutReport")->isEnabled(), report);
+        EXPECT_EQ(find<QWidget>("ToolBtnReport")->isEnabled(), report);
+        QTabWidget* pages = find<QTabWidget>("PgCntrlQuorvel");
+        EXPECT_EQ(pages->isTabVisible(pages->indexOf(find<QWidget>("tb_results"))), report);
+        return report;
+    }
+
+    bool diagram_blank() {
+        const Canvas& canvas = main().diagram().canvas();
+        for (int y = 0; y < canvas.height(); ++y) {
+            for (int x = 0; x < canvas.width(); ++x) {
+                if (canvas.pixel(x, y) != color_white) return false;
+            }
+        }
+        return true;
+    }
+
+    RecordingMessageBoxes boxes;
+    MemorySettingsStore settings;
+    RecordingShell shell;
+
+private:
+    std::unique_ptr<ProgramWindows> windows_;
+};
+
+}  // namespace qv::testing

@@ -1,0 +1,535 @@
+#include "main_window_fixture.h"
+
+#include "analysis/beam_check_sp35.h"
+#include "files/project_file_error.h"
+#include "files/project_json.h"
+#include "files/project_text.h"
+#include "files/test_folder.h"
+#include "materials/calculation_error.h"
+#include "materials/studs.h"
+#include "platform/processes.h"
+#include "records/record_fields.h"
+#include "ui/command_guard.h"
+#include "ui/concrete_dialog.h"
+#include "ui/diagrams.h"
+#include "ui/numeric_input.h"
+#include "ui/steel_grade_dialog.h"
+#include "ui/stud_dialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFont>
+
+#include <QFontMetrics>
+
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+using testing::MainWindowTest;
+using testing::ShownBox;
+
+using Kind = ShownBox::Kind;
+
+QString field(const char* label) { return field_caption(QString::fromUtf8(label)); }
+
+QString from_std(const std::string& text) { return QString::fromStdString(text); }
+
+int stud_position(const char* part_number) {
+    const std::vector<std::string> names = stud_part_numbers();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == part_number) return static_cast<int>(i);
+    }
+    ADD_FAILURE() << "no stud " << part_number;
+    return 0;
+}
+
+// Column 1 of the results grid from row 1 on.
+std::vector<QString> grid_values(const QTableWidget* grid) {
+    std::vector<QString> values;
+    for (int row = 1; row < grid->rowCount(); ++row) values.push_back(cell_text(grid, row, 1));
+    return values;
+}
+
+// Column 1 as the results sets give it: the group rows empty.
+template <class Results, class Studs>
+std::vector<QString> expected_results_column(const Results& results, const Studs& studs, int rows) {
+    std::vector<QString> values(static_cast<std::size_t>(rows - 1));
+    for (const auto& [row, text] : results.fill_results_grid()) values[static_cast<std::size_t>(row - 1)] = from_std(text);
+    for (const auto& [row, text] : studs.fill_results_grid()) values[static_cast<std::size_t>(row - 1)] = from_std(text);
+    return values;
+}
+
+template <std::size_t N>
+std::vector<QString> expected_property_column(const std::array<std::string, N>& texts, int rows) {
+    std::vector<QString> values(static_cast<std::size_t>(rows - 1));
+    for (std::size_t i = 0; i < N; ++i) values[i] = from_std(texts[i]);
+    return values;
+}
+
+TEST_F(MainWindowTest, StartUpCalculatesAndShowsTheDefaultProject) {
+    start();
+
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(main().windowTitle(), QStringLiteral("Расчет Quorvel - Без имени"));
+    EXPECT_TRUE(main().is_modified());
+    EXPECT_TRUE(results_displayed());
+    EXPECT_EQ(find<QTabWidget>("PgCntrlQuorvel")->currentWidget(), find<QWidget>("TbShtStaticScheme"));
+    EXPECT_EQ(main().size(), main().minimumSize());
+    EXPECT_EQ(main().centralWidget()->height() + find<QWidget>("ToolBar1")->height(), 636);
+    EXPECT_EQ(main().width(), 1066);
+
+    EXPECT_EQ(find<QLabel>("pnl_steel_section_viewer")->text(), QStringLiteral("70Б2"));
+    EXPECT_EQ(find<QLabel>("pnl_steel")->text(), QStringLiteral("С390Б"));
+    EXPECT_EQ(find<QLabel>("pnl_concrete_grade")->text(), QStringLiteral("B25"));
+    EXPECT_EQ(find<QLabel>("pnl_rebar_viewer")->text(), QStringLiteral("A240"));
+    EXPECT_EQ(find<QLabel>("pnl_shear_stud_viewer")->text(), windows().stud().get_summary());
+
+    EXPECT_EQ(edit("edt_SW_steel_beam")->text(), QStringLiteral("1.41"));
+    EXPECT_EQ(edit("edt_SW_conc")->text(), QStringLiteral("2.21"));
+    EXPECT_EQ(grid("strng_grd_results")->rowCount(), 18);
+    EXPECT_EQ(grid_values(grid("strng_grd_results")),
+              expected_results_column(results_sp266(), stud_results_sp266(), 18));
+    EXPECT_EQ(grid_values(grid("strng_grd_steel_sect_geom_character")),
+              expected_property_column(results_sp266().fill_steel_grid(), 7));
+    EXPECT_EQ(grid_values(grid("strng_grd_concrete_sect_geom_character")),
+              expected_property_column(results_sp266().fill_concrete_grid(), 5));
+    EXPECT_EQ(grid_values(grid("strng_grd_compos_sect_geom_character")),
+              expected_property_column(results_sp266().combined_section.fill_combined_grid(), 7));
+    EXPECT_FALSE(cell_text(grid("strng_grd_results"), 3, 1).isEmpty());
+    EXPECT_FALSE(diagram_blank());
+}
+
+TEST_F(MainWindowTest, RefusedFieldsNameTheirLabelAndLeaveTheDisplayCleared) {
+    struct Case {
+        const char* control;
+        QString text;
+        ShownBox box;
+    };
+    const QString range_positive = QStringLiteral(") выходит за рамки допустимого диапазона (+1e-6 : +1e16)");
+    const Case cases[] = {
+        {"edt_span", QStringLiteral("1 2,5x"),
+         {Kind::error, QStringLiteral("Строка (12.5x) не может быть преобразована в число"), field("Пролёт, мм")}},
+        {"edt_span", QStringLiteral("0"),
+         {Kind::error, QStringLiteral("Заданное значение (0") + range_positive, field("Пролёт, мм")}},
+        {"edt_live_load", QStringLiteral("-1"),
+         {Kind::error, QStringLiteral("Заданное значение (-1) выходит за рамки допустимого диапазона (0 : +1e16)"),
+          field("Временная  нагрузка, кН/м2")}},
+        // Fields whose zero breaks the calculation.
+        {"edt_max_elem_length", QStringLiteral("0"),
+         {Kind::error, QStringLiteral("Заданное значение (0") + range_positive,
+          field("Максимальное расстояние между расчётными сечениями:")}},
+        {"edt_gamma_bi", QStringLiteral("0"),
+         {Kind::error, QStringLiteral("Заданное значение (0") + range_positive, field("Бетон")}},
+        {"edt_h_f_flat", QStringLiteral("0"),
+         {Kind::error, QStringLiteral("Заданное значение (0") + range_positive, field("Толщина плиты, мм:")}},
+        {"edt_h_f", QStringLiteral("0,0"),
+         {Kind::error, QStringLiteral("Заданное значение (0,0") + range_positive,
+          field("Толщина плиты над настилом, мм:")}},
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        const QString old_text = edit(c.control)->text();
+        main().show_results();
+        boxes.shown.clear();
+        type_into(c.control, c.text);
+        calculate();
+        EXPECT_EQ(boxes.shown, std::vector<ShownBox>{c.box});
+        EXPECT_FALSE(results_displayed());
+        type_into(c.control, old_text);
+    }
+}
+
+TEST_F(MainWindowTest, ARefusedFieldStoresTheFieldsBeforeItAndKeepsThoseAfterIt) {
+    start();
+    type_into("edt_span", QStringLiteral("12000"));
+    type_into("edt_width_right", QStringLiteral("2*0"));
+    find<QCheckBox>("chck_bx_end_beam")->setChecked(true);
+    type_into("edt_live_load", QStringLiteral("7"));
+    calculate();
+
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    // The end-beam box gave the spacing labels their colons.
+    EXPECT_EQ(boxes.shown[0].caption, field("Расстояние до балки справа, мм:"));
+    const ProjectRecord& r = main().project_record();
+    EXPECT_EQ(r.span, 12000);
+    EXPECT_EQ(r.spacing_right, 0);  // the value the check evaluated
+    EXPECT_FALSE(r.end_beam);
+    EXPECT_EQ(r.LL, 4.0);
+}
+
+TEST_F(MainWindowTest, AnExpressionIsStoredAsItsValue) {
+    start();
+    type_into("edt_live_load", QStringLiteral("2+3*4"));
+    type_into("edt_dead_load_second_stage", QStringLiteral("2,5"));
+    calculate();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(main().project_record().LL, 14);
+    EXPECT_EQ(main().project_record().DL_II, 2.5);
+    EXPECT_TRUE(results_displayed());
+}
+
+TEST_F(MainWindowTest, AnEdgeBeamNamesItsLeftSpacingTheOverhang) {
+    start();
+    QCheckBox* end_beam = find<QCheckBox>("chck_bx_end_beam");
+    end_beam->click();
+    EXPECT_EQ(find<QLabel>("lbl_trib_width_left")->text(), QStringLiteral("Свес плиты, мм:"));
+    EXPECT_EQ(find<QLabel>("lbl_trib_width_right")->text(), QStringLiteral("Расстояние до балки справа, мм:"));
+    EXPECT_FALSE(results_displayed());
+
+    type_into("edt_width_left", QStringLiteral("-5"));
+    calculate();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].caption, field("Свес плиты, мм:"));
+
+    end_beam->click();
+    EXPECT_EQ(find<QLabel>("lbl_trib_width_left")->text(), QStringLiteral("Расстояние до балки слева, мм:"));
+}
+
+TEST_F(MainWindowTest, SwitchingTheCodeChangesTheOfferedInputsAndTheResultsLayout) {
+    start();
+    choose_slab(slab_on_sheeting);
+    QLineEdit* continuity = edit("edt_sheeting_continuity_coefficient");
+    QLineEdit* quasi_permanent = edit("edt_fact_quasi_perm_load");
+    QApplication::processEvents();
+    const int continuity_y = continuity->mapTo(&main(), QPoint()).y();
+
+    choose_code(code_sp35);
+    EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{Kind::warning,
+                                                    QStringLiteral("Класс прочности бетона изменён на \"B20\"!"),
+                                                    QStringLiteral("Предупреждение!")}}));
+    EXPECT_EQ(main().shown_code(), code_sp35);
+    EXPECT_EQ(main().project_record().code, code_sp266);  // until the next gather
+    EXPECT_EQ(windows().concrete().record().code, code_sp35);
+    EXPECT_FALSE(results_displayed());
+    EXPECT_EQ(radio_group("rdgrp_slab_type")->item_index(), slab_flat);
+    EXPECT_TRUE(radio_group("rdgrp_slab_type")->button(slab_on_sheeting)->isHidden());
+    EXPECT_TRUE(find<QWidget>("grp_bx_corrugated_slab")->isHidden());
+    EXPECT_FALSE(find<QWidget>("grp_bx_flat_slab")->isHidden());
+    EXPECT_TRUE(find<QWidget>("btn_add_impacts")->isHidden());
+    EXPECT_TRUE(continuity->isHidden());
+    EXPECT_TRUE(find<QWidget>("lbl_sheeting_continuity_coefficient")->isHidden());
+    QApplication::processEvents();
+    EXPECT_EQ(quasi_permanent->mapTo(&main(), QPoint()).y(), continuity_y);
+
+    QTableWidget* results = grid("strng_grd_results");
+    ASSERT_EQ(results->rowCount(), 15);
+    EXPECT_EQ(cell_text(results, 4, 0), QStringLiteral("На действие изгибающих моментов, раздел"));
+    EXPECT_EQ(cell_text(results, 14, 0), QStringLiteral("      Прочность упора"));
+    // Group captions bold italic underlined, their value cells in the button face.
+    for (int row : {1, 4, 9, 12}) {
+        const QFont font = results->item(row, 0)->font();
+        EXPECT_TRUE(font.bold() && font.italic() && font.underline()) << row;
+        EXPECT_EQ(results->item(row, 1)->background().color(), QApplication::palette().color(QPalette::Button));
+    }
+    EXPECT_FALSE(results->item(2, 0)->font().bold());
+    EXPECT_TRUE(results->item(0, 1)->font().bold());
+
+    calculate();
+    EXPECT_EQ(main().project_record().code, code_sp35);
+    EXPECT_TRUE(results_displayed());
+    EXPECT_EQ(grid_values(results), expected_results_column(results_sp35(), stud_results_sp35(), 15));
+    EXPECT_EQ(grid_values(grid("strng_grd_steel_sect_geom_character")),
+              expected_property_column(results_sp35().fill_steel_grid(), 7));
+
+    boxes.shown.clear();
+    choose_code(code_sp266);
+    EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{Kind::warning,
+                                                    QStringLiteral("Класс прочности бетона изменён на \"B10\"!"),
+                                                    QStringLiteral("Предупреждение!")}}));
+    ASSERT_EQ(results->rowCount(), 18);
+    EXPECT_EQ(cell_text(results, 9, 0),
+              QStringLiteral("На действие изгибающих моментов (жёсткопластический материал), пункт 6.2.1.6:"));
+    EXPECT_TRUE(results->item(15, 0)->font().underline());
+    EXPECT_FALSE(continuity->isHidden());
+    EXPECT_FALSE(find<QWidget>("btn_add_impacts")->isHidden());
+    EXPECT_FALSE(radio_group("rdgrp_slab_type")->button(slab_on_sheeting)->isHidden());
+    EXPECT_FALSE(results_displayed());
+}
+
+TEST_F(MainWindowTest, AFlatSlabTooStiffUnderSP35OnlyWarnsAndLeavesTheDisplayCleared) {
+    start();
+    choose_code(code_sp35);
+    calculate();
+    ASSERT_TRUE(results_displayed());
+    const std::vector<QString> shown_before = grid_values(grid("strng_grd_results"));
+
+    boxes.shown.clear();
+    type_into("edt_h_f_flat", QStringLiteral("300"));
+    calculate();
+    EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{Kind::warning, QString::fromUtf8(FlatPlateNotApplicable().what()),
+                                                    QStringLiteral("Предупреждение!")}}));
+    EXPECT_EQ(boxes.shown[0].text,
+              QStringLiteral("Условие применимости метода плоской плиты:\nEb * Ib <= 0.2 Est * Is не выполняется.\n"
+                             "Необходимо изменить исходные данные!"));
+    EXPECT_FALSE(results_displayed());
+    EXPECT_TRUE(diagram_blank());
+    EXPECT_EQ(grid_values(grid("strng_grd_results")), std::vector<QString>(14));
+    // The sets keep the last complete run.
+    EXPECT_EQ(expected_results_column(results_sp35(), stud_results_sp35(), 15), shown_before);
+}
+
+TEST_F(MainWindowTest, ARunFailingInTheStudCheckKeepsBothSetsOfTheLastRunAndClearsTheDisplay) {
+    start();
+    // A slab on sheeting with studs high enough for its ribs.
+    StudRecord& studs = windows().stud().record();
+    studs.part_number = "SDx22x125";
+    studs.part_index = stud_position("SDx22x125");
+    windows().stud().fill_controls();
+    choose_slab(slab_on_sheeting);
+    calculate();
+    ASSERT_TRUE(boxes.shown.empty());
+    ASSERT_TRUE(results_displayed());
+    const double concrete_weight_before = results_sp266().loads.SW_concrete;
+    const std::size_t stud_rows_before = stud_results_sp266().row_results.size();
+
+    // Only dialog records change: a lighter concrete, and studs as high as the
+    // sheeting ribs. The strength check completes, the stud check fails.
+    windows().concrete().record().density = 2000;
+    windows().concrete().fill_controls();
+    studs.part_number = "SDx22x75";
+    studs.part_index = stud_position("SDx22x75");
+    studs.edge_studs_dist = 400;
+    windows().stud().fill_controls();
+    calculate();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, Kind::message);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("Расчёт невозможен")));
+    EXPECT_FALSE(results_displayed());
+    EXPECT_TRUE(diagram_blank());
+    EXPECT_EQ(results_sp266().loads.SW_concrete, concrete_weight_before);
+    EXPECT_EQ(stud_results_sp266().row_results.size(), stud_rows_before);
+}
+
+TEST_F(MainWindowTest, EveryInputChangeClearsTheDisplayAndMarksTheProject) {
+    start();
+    const auto expect_cleared = [this](const std::string& what) {
+        SCOPED_TRACE(what);
+        EXPECT_FALSE(results_displayed());
+        EXPECT_TRUE(diagram_blank());
+        EXPECT_TRUE(cell_text(grid("strng_grd_results"), 3, 1).isEmpty());
+        EXPECT_TRUE(cell_text(grid("strng_grd_steel_sect_geom_character"), 1, 1).isEmpty());
+        EXPECT_TRUE(main().is_modified());
+    };
+    for (const auto& f : project_number_fields()) {
+        main().show_results();
+        ASSERT_TRUE(results_displayed());
+        QTest::keyClick(edit(std::string(f.control).c_str()), Qt::Key_1);
+        expect_cleared(std::string(f.control));
+    }
+    main().show_results();
+    choose("cmb_bx_number_propping_supports", 2);
+    expect_cleared("cmb_bx_number_propping_supports");
+    main().show_results();
+    find<QCheckBox>("chck_bx_sheet_orient_along")->click();
+    expect_cleared("chck_bx_sheet_orient_along");
+    main().show_results();
+    choose_slab(slab_on_sheeting);
+    expect_cleared("rdgrp_slab_type");
+    main().show_results();
+    choose("cmb_bx_corrugated_sheeting_part_number", 1);
+    expect_cleared("cmb_bx_corrugated_sheeting_part_number");
+}
+
+TEST_F(MainWindowTest, AnotherActionOrQuantityRedrawsFromThePreviousResults) {
+    start();
+    type_into("edt_live_load", QStringLiteral("5"));
+    ASSERT_TRUE(diagram_blank());
+
+    choose("cmb_bx_impact", 4);
+    EXPECT_FALSE(diagram_blank());
+    EXPECT_FALSE(results_displayed());
+    EXPECT_TRUE(cell_text(grid("strng_grd_results"), 3, 1).isEmpty());
+    const QImage total_moments = main().diagram().canvas().image();
+
+    // The longitudinal shear comes from the stud check, at its own points.
+    radio_group("rd_grp_internal_forces_type")->button(3)->click();
+    Canvas expected(1048, 214);
+    draw_value_diagram(expected, stud_results_sp266().shear_flow_positions, stud_results_sp266().shear_flow_values,
+                       {}, results_sp266().collect_support_x(), true, 2, false);
+    EXPECT_EQ(main().diagram().canvas().image(), expected.image());
+    EXPECT_NE(main().diagram().canvas().image(), total_moments);
+}
+
+TEST_F(MainWindowTest, AStartUpPathIsReadBeforeTheFirstCalculation) {
+    testing::TestFolder folder;
+    ProjectRecords records;
+    records.project.span = 12000;
+    records.project.code = code_sp35;
+    write_project_json(folder / "beam.json", records);
+    records.project.span = 9000;
+    write_project_text(folder / "beam.qvrl", records);
+
+    struct Case {
+        QString path;
+        double span;
+        int code;
+    };
+    const QString base = QString::fromStdString((folder / "beam").string());
+    for (const Case& c : {Case{base + ".json", 12000, code_sp35}, Case{base + ".qvrl", 9000, code_sp35}}) {
+        SCOPED_TRACE(c.path.toStdString());
+        start(c.path);
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_EQ(main().project_record().span, c.span);
+        EXPECT_EQ(main().project_record().code, c.code);
+        EXPECT_EQ(main().shown_code(), c.code);
+        EXPECT_EQ(edit("edt_span")->text(), QString::number(c.span));
+        EXPECT_EQ(main().windowTitle(), QStringLiteral("Расчет Quorvel - Без имени"));
+        EXPECT_TRUE(results_displayed());
+        EXPECT_EQ(grid("strng_grd_results")->rowCount(), 15);
+    }
+}
+
+TEST_F(MainWindowTest, AnUnreadableStartUpFileIsReportedAndTheDefaultProjectCalculated) {
+    testing::TestFolder folder;
+    const QString missing = QString::fromStdString((folder / "missing.json").string());
+    start(missing);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, Kind::error);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("missing.json")));
+    EXPECT_EQ(main().project_record(), ProjectRecord());
+    EXPECT_TRUE(results_displayed());
+}
+
+TEST_F(MainWindowTest, ReadingAProjectStartsFromTheDefaultsAndReplacesRecordsOnlyWhenComplete) {
+    testing::TestFolder folder;
+    ProjectRecords saved;
+    saved.project.span = 15000;
+    saved.project.code = code_sp35;
+    write_project_json(folder / "a.json", saved);
+    start();
+    // What the JSON file does not hold comes from the defaults, not from the
+    // project open before; the concrete dialog keeps the code it shows.
+    windows().steel().record().E = 190000;
+    windows().concrete().record().code = code_sp266;
+    main().load_json_project(QString::fromStdString((folder / "a.json").string()));
+    EXPECT_EQ(main().project_record().span, 15000);
+    EXPECT_EQ(windows().steel().record().E, SteelRecord().E);
+    EXPECT_EQ(windows().concrete().record().code, code_sp266);
+
+    // A damaged file changes nothing.
+    {
+        std::ofstream(folder / "b.json") << "{\"sections\": {}}";
+    }
+    const ProjectRecords before = main().all_records();
+    EXPECT_THROW(main().load_json_project(QString::fromStdString((folder / "b.json").string())), ProjectFileError);
+    EXPECT_THROW(main().load_text_project(QString::fromStdString((folder / "b.json").string())), ProjectFileError);
+    EXPECT_EQ(main().all_records(), before);
+}
+
+TEST(StartUpPath, IsTheFirstArgumentWithOnePairOfQuotesRemoved) {
+    struct Case {
+        QStringList arguments;
+        QString path;
+    };
+    const Case cases[] = {
+        {{"Quorvel"}, QString()},
+        {{"Quorvel", "/tmp/a b.json"}, "/tmp/a b.json"},
+        {{"Quorvel", "\"/tmp/a b.json\""}, "/tmp/a b.json"},
+        {{"Quorvel", "\"\"x\"\""}, "\"x\""},
+        {{"Quorvel", "\""}, "\""},
+        {{"Quorvel", "first", "second"}, "first"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(startup_project_path(c.arguments), c.path) << c.arguments.join('|').toStdString();
+}
+
+TEST_F(MainWindowTest, HelpOpensTheManualBesideTheProgramOrSaysItIsMissing) {
+    start();
+    const QString manual = program_folder() + TQuorvelMainForm::manual_file_name;
+    QFile::remove(manual);
+    action("Help")->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, Kind::error);
+    EXPECT_TRUE(boxes.shown[0].text.contains(manual));
+    EXPECT_TRUE(shell.opened_files.isEmpty());
+
+    boxes.shown.clear();
+    QFile file(manual);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    action("Help")->trigger();
+    QFile::remove(manual);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(shell.opened_files, QStringList{manual});
+}
+
+TEST_F(MainWindowTest, TheStudButtonChecksTheSpanBeforeShowingTheDialog) {
+    start();
+    type_into("edt_span", QStringLiteral("abc"));
+    close_next_modal();  // only reached if the dialog were shown
+    click("BtBtnShearStudsChoice");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].caption, field("Пролёт, мм"));
+
+    boxes.shown.clear();
+    type_into("edt_span", QStringLiteral("12000"));
+    close_next_modal();
+    click("BtBtnShearStudsChoice");
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(find<QLabel>("pnl_shear_stud_viewer")->text(), windows().stud().get_summary());
+}
+
+TEST_F(MainWindowTest, EveryCaptionFitsOnEveryPageInBothCodes) {
+    start();
+    QTabWidget* pages = find<QTabWidget>("PgCntrlQuorvel");
+    for (const int code : {code_sp266, code_sp35}) {
+        choose_code(code);
+        calculate();
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            QApplication::processEvents();
+            for (QWidget* w : main().findChildren<QWidget*>()) {
+                if (!w->isVisible() || w->isWindow()) continue;
+                SCOPED_TRACE(w->objectName().toStdString());
+                EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()));
+                if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap()) {
+                    EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+                }
+                if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+                    EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
+                }
+            }
+            QTableWidget* results = grid("strng_grd_results");
+            for (int row = 0; row < results->rowCount(); ++row) {
+                const QTableWidgetItem* item = results->item(row, 0);
+                EXPECT_LT(QFontMetrics(item->font()).horizontalAdvance(item->text()), results->columnWidth(0));
+            }
+        }
+    }
+}
+
+TEST(CommandGuard, EveryFailureEndsInItsMessageAndTheProgramGoesOn) {
+    testing::RecordingMessageBoxes boxes;
+    struct Case {
+        std::function<void()> body;
+        std::vector<ShownBox> shown;
+        bool done = false;
+    };
+    const Case cases[] = {
+        {[] {}, {}, true},
+        {[] { throw FieldRefused(QStringLiteral("x")); }, {}},
+        {[] { throw FlatPlateNotApplicable(); },
+         {{Kind::warning, QString::fromUtf8(FlatPlateNotApplicable().what()), QStringLiteral("Предупреждение!")}}},
+        {[] { throw CalculationError("Пролёт балки должен быть больше нуля."); },
+         {{Kind::message, QStringLiteral("Пролёт балки должен быть больше нуля."), QString()}}},
+        {[] { throw ProjectFileError("Файл a.json повреждён"); },
+         {{Kind::error, QStringLiteral("Файл a.json повреждён"), QStringLiteral("Ошибка")}}},
+        {[] { throw std::runtime_error("disk"); },
+         {{Kind::error, QStringLiteral("Команда \"Расчёт\" не выполнена.\ndisk"), QStringLiteral("Ошибка")}}},
+        {[] { throw 1; }, {{Kind::error, QStringLiteral("Команда \"Расчёт\" не выполнена."), QStringLiteral("Ошибка")}}},
+    };
+    for (const Case& c : cases) {
+        boxes.shown.clear();
+        EXPECT_EQ(run_command(QStringLiteral("Расчёт"), c.body), c.done);
+        EXPECT_EQ(boxes.shown, c.shown);
+    }
+}
+
+}  // namespace
+}  // namespace qv
