@@ -53,7 +53,7 @@ TEST(ProjectFileCommands, SaveChoosesTheFormatByTheExactExtension) {
     }
 }
 
-TEST(ProjectFileCommands, AFailedSaveNamesThePathAndKeepsTheOldFile) {
+TEST(ProjectFileCommands, AFailedSaveNamesThePathAndLeavesTheTargetAlone) {
     QTemporaryDir dir;
     // A folder in the file's place: the write fails for every user.
     const QString blocked = dir.filePath(QStringLiteral("Балка.json"));
