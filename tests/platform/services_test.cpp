@@ -133,6 +133,7 @@ TEST(Services, SettingsStoreKeepsStringsUnderSections) {
     EXPECT_EQ(reopened.read_string(section, QStringLiteral("MRU3")), QString());
 }
 
+#ifndef Q_OS_WIN  // the registry there
 TEST(Services, ProgramSettingsLiveInTheUsersConfigurationFolder) {
     settings_store().write_string(QStringLiteral("Quorvel_v_2.1"), QStringLiteral("MRU1"), QStringLiteral("x.json"));
     EXPECT_EQ(settings_store().read_string(QStringLiteral("Quorvel_v_2.1"), QStringLiteral("MRU1")), "x.json");
@@ -143,6 +144,7 @@ TEST(Services, ProgramSettingsLiveInTheUsersConfigurationFolder) {
     EXPECT_TRUE(text.contains(QStringLiteral("[Quorvel_v_2.1]"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("MRU1=x.json"))) << text.toStdString();
 }
+#endif
 
 #ifndef Q_OS_WIN
 TEST(Services, ProcessGetsEveryArgumentAsGivenAndIsAwaited) {

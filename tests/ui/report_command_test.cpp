@@ -187,7 +187,6 @@ TEST_F(ReportCommand, CancelStopsTheGeneratorAndOpensNothing) {
     EXPECT_TRUE(shell.opened_files.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(files.document));
 }
-#endif
 
 // Refusals before the generator starts: the message names what is missing,
 // nothing is started or opened, and the previous values file is untouched.
@@ -275,6 +274,8 @@ TEST_F(ReportCommand, FilesThatCannotBeReplacedStopTheCommand) {
     EXPECT_TRUE(runner.runs.empty());
     EXPECT_TRUE(shell.opened_files.isEmpty());
 }
+
+#endif
 
 // With a fake generator: the progress dialog's texts, and a document that the
 // user's application cannot open.
