@@ -11,32 +11,35 @@
 namespace qv {
 namespace {
 
-const QString error_caption = QStringLiteral("Ошибка");
-
-void report_failure(const QString& command, const QString& reason) {
-    QString text = QStringLiteral("Команда \"") + command + QStringLiteral("\" не выполнена.");
-    if (!reason.isEmpty()) text += QStringLiteral("\n") + reason;
-    message_boxes().show_error(text, error_caption);
+void report_failure(const QString& command_name, const QString& cause) noexcept {
+    try {
+        QString text = QStringLiteral("Команда «%1» прервана из-за непредвиденной ошибки.").arg(command_name);
+        if (!cause.isEmpty()) text += QStringLiteral("\n\n") + cause;
+        message_boxes().show_error(text, QStringLiteral("Ошибка"));
+    } catch (...) {
+        // Nothing is left to tell the user with.
+    }
 }
 
 }  // namespace
 
-bool run_command(const QString& command, const std::function<void()>& body) {
+bool run_command(const QString& command_name, const std::function<void()>& body) noexcept {
     try {
-        body();
-        return true;
-    } catch (const FieldRefused&) {
-        // The check has already shown its message.
-    } catch (const FlatPlateNotApplicable& e) {
-        message_boxes().show_warning(QString::fromUtf8(e.what()), QStringLiteral("Предупреждение!"));
-    } catch (const CalculationError& e) {
-        message_boxes().show_message(QString::fromUtf8(e.what()));
-    } catch (const ProjectFileError& e) {
-        message_boxes().show_error(QString::fromUtf8(e.what()), error_caption);
+        try {
+            body();
+            return true;
+        } catch (const FieldRefused&) {
+        } catch (const FlatPlateNotApplicable& e) {
+            message_boxes().show_warning(QString::fromUtf8(e.what()), QStringLiteral("Предупреждение!"));
+        } catch (const CalculationError& e) {
+            message_boxes().show_message(QString::fromUtf8(e.what()));
+        } catch (const ProjectFileError& e) {
+            message_boxes().show_error(QString::fromUtf8(e.what()), command_name);
+        }
     } catch (const std::exception& e) {
-        report_failure(command, QString::fromUtf8(e.what()));
+        report_failure(command_name, QString::fromUtf8(e.what()));
     } catch (...) {
-        report_failure(command, QString());
+        report_failure(command_name, QString());
     }
     return false;
 }

@@ -4,20 +4,19 @@
 
 #include <functional>
 
-// Every command of a window (a menu item, a button, a dialog action, the
-// start-up) runs inside one catch boundary, so that no exception ever leaves
-// a Qt event handler and the program always goes on:
-//   - FieldRefused: the check has shown its message; the command ends quietly;
-//   - FlatPlateNotApplicable: its warning, captioned "Предупреждение!";
-//   - CalculationError: its text in a plain message box;
-//   - ProjectFileError: its text in an error box;
-//   - anything else: an error box naming the command.
+// Every handler of a menu item, button or dialog action is one catch
+// boundary: no exception ever leaves it into Qt's event loop.
 
 namespace qv {
 
-// Runs `body`; true when it ran to its end, false when it threw (after the
-// message above). `command` is the command's name as the user knows it,
-// e.g. "Расчёт".
-bool run_command(const QString& command, const std::function<void()>& body);
+// Runs `body`, the whole of the command `command_name` (its caption as the
+// user knows it, e.g. "Вывод отчёта"), and ends whatever it throws here:
+// - FieldRefused: the check has shown its message; nothing more is said;
+// - FlatPlateNotApplicable: its warning, captioned "Предупреждение!";
+// - CalculationError: its text in a plain message box;
+// - ProjectFileError: its text in an error box captioned with the command;
+// - anything else: an error box naming the command and, when known, the cause.
+// True when `body` ran to its end, false when it threw.
+bool run_command(const QString& command_name, const std::function<void()>& body) noexcept;
 
 }  // namespace qv

@@ -29,6 +29,7 @@
 #include "ui/radio_group.h"
 #include "ui/section_pictures.h"
 #include "ui/string_grid.h"
+#include "ui/window_font.h"
 
 namespace qv {
 
@@ -121,6 +122,7 @@ QLineEdit* make_result_edit(const QString& name, QWidget* parent) {
 
 TQuorvelMainForm::TQuorvelMainForm(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("TQuorvelMainForm"));
+    setFont(window_font());
     setWindowTitle(QStringLiteral("Quorvel"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

@@ -1,7 +1,6 @@
 #include "ui/program_windows.h"
 
 #include <QApplication>
-#include <QFontInfo>
 
 #include "ui/about_window.h"
 #include "ui/additional_stresses_window.h"
@@ -13,19 +12,9 @@
 #include "ui/steel_grade_dialog.h"
 #include "ui/steel_section_dialog.h"
 #include "ui/stud_dialog.h"
+#include "ui/window_font.h"
 
 namespace qv {
-
-QFont program_font() {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    if (!QFontInfo(font).exactMatch()) {
-        font = QFont(QStringLiteral("sans-serif"));
-        font.setStyleHint(QFont::SansSerif);
-        font.setPixelSize(11);
-    }
-    return font;
-}
 
 QString startup_project_path(const QStringList& arguments) {
     if (arguments.size() < 2) return QString();
@@ -37,7 +26,7 @@ QString startup_project_path(const QStringList& arguments) {
 }
 
 ProgramWindows::ProgramWindows() {
-    QApplication::setFont(program_font());
+    QApplication::setFont(window_font());
     // The dialogs stand over the main window; the log and help windows,
     // never shown, are windows of their own.
     main_ = std::make_unique<TQuorvelMainForm>();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -24,10 +23,6 @@ class TRebarDefinitionForm;
 class TStudDefinitionForm;
 class TSteelSectionForm;
 
-// The program's font: Tahoma 11 pixels high where it is installed, otherwise
-// the platform's sans-serif at 11 pixels.
-QFont program_font();
-
 // The project path given on the command line: the first argument after the
 // program's name, with one pair of enclosing double quotes removed; empty
 // when there is none.
@@ -35,7 +30,8 @@ QString startup_project_path(const QStringList& arguments);
 
 class ProgramWindows {
 public:
-    // Sets the program's font and creates the windows. Needs a QApplication.
+    // Sets the program's font (window_font) and creates the windows. Needs a
+    // QApplication.
     ProgramWindows();
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows&) = delete;

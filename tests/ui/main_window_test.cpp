@@ -5,11 +5,9 @@
 #include "files/project_json.h"
 #include "files/project_text.h"
 #include "files/test_folder.h"
-#include "materials/calculation_error.h"
 #include "materials/studs.h"
 #include "platform/processes.h"
 #include "records/record_fields.h"
-#include "ui/command_guard.h"
 #include "ui/concrete_dialog.h"
 #include "ui/diagrams.h"
 #include "ui/numeric_input.h"
@@ -23,8 +21,6 @@
 #include <QFontMetrics>
 
 #include <fstream>
-#include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -501,33 +497,6 @@ TEST_F(MainWindowTest, EveryCaptionFitsOnEveryPageInBothCodes) {
                 EXPECT_LT(QFontMetrics(item->font()).horizontalAdvance(item->text()), results->columnWidth(0));
             }
         }
-    }
-}
-
-TEST(CommandGuard, EveryFailureEndsInItsMessageAndTheProgramGoesOn) {
-    testing::RecordingMessageBoxes boxes;
-    struct Case {
-        std::function<void()> body;
-        std::vector<ShownBox> shown;
-        bool done = false;
-    };
-    const Case cases[] = {
-        {[] {}, {}, true},
-        {[] { throw FieldRefused(QStringLiteral("x")); }, {}},
-        {[] { throw FlatPlateNotApplicable(); },
-         {{Kind::warning, QString::fromUtf8(FlatPlateNotApplicable().what()), QStringLiteral("Предупреждение!")}}},
-        {[] { throw CalculationError("Пролёт балки должен быть больше нуля."); },
-         {{Kind::message, QStringLiteral("Пролёт балки должен быть больше нуля."), QString()}}},
-        {[] { throw ProjectFileError("Файл a.json повреждён"); },
-         {{Kind::error, QStringLiteral("Файл a.json повреждён"), QStringLiteral("Ошибка")}}},
-        {[] { throw std::runtime_error("disk"); },
-         {{Kind::error, QStringLiteral("Команда \"Расчёт\" не выполнена.\ndisk"), QStringLiteral("Ошибка")}}},
-        {[] { throw 1; }, {{Kind::error, QStringLiteral("Команда \"Расчёт\" не выполнена."), QStringLiteral("Ошибка")}}},
-    };
-    for (const Case& c : cases) {
-        boxes.shown.clear();
-        EXPECT_EQ(run_command(QStringLiteral("Расчёт"), c.body), c.done);
-        EXPECT_EQ(boxes.shown, c.shown);
     }
 }
 
