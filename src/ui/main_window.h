@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "records/records.h"
+#include "ui/recent_files.h"
 
 class QAction;
 class QCheckBox;
@@ -222,8 +223,7 @@ private:
     // State.
     int shown_code_ = code_sp266;
     ProjectRecord project_record_;
-    QStringList recent_files_;
-    int recent_files_capacity_ = 5;
+    RecentFiles recent_files_;
     bool modified_ = false;
     QString project_name_;
     QString project_path_;
