@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "materials/sheeting.h"
 #include "records/record_fields.h"
 #include "ui/canvas_view.h"
@@ -51,48 +53,31 @@ constexpr int top_row_height = 215;
 
 QString text_of(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
-QGroupBox* make_group(const QString& name, const QString& title, QWidget* parent) {
-    auto* group = new QGroupBox(title, parent);
-    group->setObjectName(name);
-    return group;
-}
-
-QLabel* make_label(const QString& name, const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
+// A control with its object name; the other arguments go to its constructor.
+template <class Control, class... Args>
+Control* named(const QString& name, Args&&... args) {
+    auto* control = new Control(std::forward<Args>(args)...);
+    control->setObjectName(name);
+    return control;
 }
 
 QLabel* make_bold_label(const QString& name, const QString& text, QWidget* parent) {
-    QLabel* label = make_label(name, text, parent);
+    QLabel* label = named<QLabel>(name, text, parent);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
     return label;
 }
 
-QPushButton* make_button(const QString& name, const QString& text, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    return button;
-}
-
-QCheckBox* make_check_box(const QString& name, const QString& text, QWidget* parent) {
-    auto* box = new QCheckBox(text, parent);
-    box->setObjectName(name);
-    return box;
-}
-
 QComboBox* make_drop_down_list(const QString& name, const QStringList& items, QWidget* parent) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
+    auto* combo = named<QComboBox>(name, parent);
     combo->addItems(items);
     return combo;
 }
 
 // A summary panel of a property dialog: sunken, text centred.
 QLabel* make_panel(const QString& name, QWidget* parent) {
-    auto* panel = make_label(name, QString(), parent);
+    auto* panel = named<QLabel>(name, QString(), parent);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAlignment(Qt::AlignCenter);
     panel->setMinimumHeight(24);
@@ -109,8 +94,7 @@ QGridLayout* make_form_grid(QGroupBox* group) {
 
 // A read-only edit that the results display writes: disabled, cream.
 QLineEdit* make_result_edit(const QString& name, QWidget* parent) {
-    auto* edit = new QLineEdit(QStringLiteral("0"), parent);
-    edit->setObjectName(name);
+    auto* edit = named<QLineEdit>(name, QStringLiteral("0"), parent);
     edit->setReadOnly(true);
     edit->setEnabled(false);
     edit->setFixedSize(number_edit_width, control_height);
@@ -130,7 +114,7 @@ TQuorvelMainForm::TQuorvelMainForm(QWidget* parent) : QMainWindow(parent) {
     // The numeric fields of the record, one label and one edit each; the
     // pages place them by control name.
     for (const auto& field : project_number_fields()) {
-        number_labels_.push_back(make_label(text_of(field.label), text_of(field.caption), this));
+        number_labels_.push_back(named<QLabel>(text_of(field.label), text_of(field.caption), this));
         auto* edit = new QLineEdit(this);
         edit->setObjectName(text_of(field.control));
         edit->setFixedSize(number_edit_width, control_height);
@@ -314,14 +298,14 @@ QWidget* TQuorvelMainForm::build_static_scheme_page() {
 
     // Topology, the loads, the load factors, and the working-condition
     // factors above the other factors.
-    QGroupBox* topology = make_group(QStringLiteral("GrpBxTopology"), QStringLiteral("  Топология  "), page);
+    QGroupBox* topology = named<QGroupBox>(QStringLiteral("GrpBxTopology"), QStringLiteral("  Топология  "), page);
     QGridLayout* grid = make_form_grid(topology);
     add_number_row(grid, 0, "edt_span");
     add_number_row(grid, 1, "edt_width_left");
     add_number_row(grid, 2, "edt_width_right");
-    chck_bx_end_beam = make_check_box(QStringLiteral("chck_bx_end_beam"), QStringLiteral("Крайняя балка"), topology);
+    chck_bx_end_beam = named<QCheckBox>(QStringLiteral("chck_bx_end_beam"), QStringLiteral("Крайняя балка"), topology);
     grid->addWidget(chck_bx_end_beam, 3, 0, 1, 2);
-    grid->addWidget(make_label(QStringLiteral("lbl_number_propping_supports"), QStringLiteral("Монтажные опоры"),
+    grid->addWidget(named<QLabel>(QStringLiteral("lbl_number_propping_supports"), QStringLiteral("Монтажные опоры"),
                                topology),
                     4, 0);
     cmb_bx_number_propping_supports =
@@ -335,16 +319,16 @@ QWidget* TQuorvelMainForm::build_static_scheme_page() {
     top->addWidget(topology);
 
     QGroupBox* loads =
-        make_group(QStringLiteral("grp_bx_load_cases"), QStringLiteral("  Нормативные загружения  "), page);
+        named<QGroupBox>(QStringLiteral("grp_bx_load_cases"), QStringLiteral("  Нормативные загружения  "), page);
     grid = make_form_grid(loads);
     grid->addWidget(make_bold_label(QStringLiteral("lbl_loads_first_stage"), QStringLiteral("Первая стадия"), loads),
                     0, 0, 1, 2);
     edt_SW_steel_beam = make_result_edit(QStringLiteral("edt_SW_steel_beam"), loads);
     edt_SW_conc = make_result_edit(QStringLiteral("edt_SW_conc"), loads);
-    grid->addWidget(make_label(QStringLiteral("lbl_SW_steel_beam"), QStringLiteral("Вес стальной балки,  кН/м"), loads),
+    grid->addWidget(named<QLabel>(QStringLiteral("lbl_SW_steel_beam"), QStringLiteral("Вес стальной балки,  кН/м"), loads),
                     1, 0);
     grid->addWidget(edt_SW_steel_beam, 1, 1);
-    grid->addWidget(make_label(QStringLiteral("lbl_SW_conc"), QStringLiteral("Вес свежеулож. бетона,  кН/м2"), loads),
+    grid->addWidget(named<QLabel>(QStringLiteral("lbl_SW_conc"), QStringLiteral("Вес свежеулож. бетона,  кН/м2"), loads),
                     2, 0);
     grid->addWidget(edt_SW_conc, 2, 1);
     add_number_row(grid, 3, "edt_SW_add_concrete");
@@ -354,13 +338,13 @@ QWidget* TQuorvelMainForm::build_static_scheme_page() {
     add_number_row(grid, 6, "edt_dead_load_second_stage");
     add_number_row(grid, 7, "edt_live_load");
     btn_add_impacts =
-        make_button(QStringLiteral("btn_add_impacts"), QStringLiteral("Дополнительные воздействия"), loads);
+        named<QPushButton>(QStringLiteral("btn_add_impacts"), QStringLiteral("Дополнительные воздействия"), loads);
     btn_add_impacts->setFixedHeight(control_height + 2);
     grid->addWidget(btn_add_impacts, 8, 0, 1, 2);
     grid->setRowStretch(9, 1);
     top->addWidget(loads);
 
-    QGroupBox* factors = make_group(QStringLiteral("GrpBxLoadsSafetyFactors"),
+    QGroupBox* factors = named<QGroupBox>(QStringLiteral("GrpBxLoadsSafetyFactors"),
                                     QStringLiteral("  Коэффициенты надёжности по нагрузкам  "), page);
     grid = make_form_grid(factors);
     grid->addWidget(
@@ -380,7 +364,7 @@ QWidget* TQuorvelMainForm::build_static_scheme_page() {
 
     auto* last_column = new QVBoxLayout;
     last_column->setSpacing(3);
-    QGroupBox* working = make_group(QStringLiteral("grp_bx_working_conditions_factors"),
+    QGroupBox* working = named<QGroupBox>(QStringLiteral("grp_bx_working_conditions_factors"),
                                     QStringLiteral(" Коэффициенты условий работы "), page);
     grid = make_form_grid(working);
     add_number_row(grid, 0, "edt_gamma_c");
@@ -389,7 +373,7 @@ QWidget* TQuorvelMainForm::build_static_scheme_page() {
     last_column->addWidget(working);
     // Two lines per factor: the captions are long.
     QGroupBox* other =
-        make_group(QStringLiteral("grp_bx_other_coeff"), QStringLiteral(" Прочие коэффициенты "), page);
+        named<QGroupBox>(QStringLiteral("grp_bx_other_coeff"), QStringLiteral(" Прочие коэффициенты "), page);
     grid = make_form_grid(other);
     grid->setVerticalSpacing(6);
     add_number_row(grid, 0, "edt_sheeting_continuity_coefficient");
@@ -402,14 +386,14 @@ QWidget* TQuorvelMainForm::build_static_scheme_page() {
 
     // The diagram with its choice of action and quantity.
     QGroupBox* scheme =
-        make_group(QStringLiteral("GrpBxStaticScheme"), QStringLiteral("Расчётная схема"), page);
+        named<QGroupBox>(QStringLiteral("GrpBxStaticScheme"), QStringLiteral("Расчётная схема"), page);
     auto* scheme_column = new QVBoxLayout(scheme);
     scheme_column->setContentsMargins(2, 2, 2, 2);
     scheme_column->setSpacing(2);
     auto* choice = new QHBoxLayout;
     choice->setContentsMargins(8, 0, 8, 0);
     choice->setSpacing(8);
-    choice->addWidget(make_label(QStringLiteral("lblLoadCase"), QStringLiteral("Воздействие"), scheme));
+    choice->addWidget(named<QLabel>(QStringLiteral("lblLoadCase"), QStringLiteral("Воздействие"), scheme));
     cmb_bx_impact = make_drop_down_list(QStringLiteral("cmb_bx_impact"), {}, scheme);
     cmb_bx_impact->setMinimumWidth(190);
     choice->addWidget(cmb_bx_impact);
@@ -445,11 +429,11 @@ QWidget* TQuorvelMainForm::build_section_page() {
     const auto property_group = [page, left](const QString& group_name, const QString& title,
                                              const QString& button_name, const QString& button_text,
                                              const QString& panel_name, QPushButton*& button) {
-        QGroupBox* group = make_group(group_name, title, page);
+        QGroupBox* group = named<QGroupBox>(group_name, title, page);
         auto* line = new QHBoxLayout(group);
         line->setContentsMargins(8, 2, 8, 6);
         line->setSpacing(8);
-        button = make_button(button_name, button_text, group);
+        button = named<QPushButton>(button_name, button_text, group);
         button->setFixedWidth(180);
         line->addWidget(button);
         QLabel* panel = make_panel(panel_name, group);
@@ -491,7 +475,7 @@ QWidget* TQuorvelMainForm::build_section_page() {
     rdgrp_slab_type->set_item_index(slab_flat);
     left->addWidget(rdgrp_slab_type);
 
-    grp_bx_flat_slab = make_group(QStringLiteral("grp_bx_flat_slab"), QStringLiteral("Плоская плита"), page);
+    grp_bx_flat_slab = named<QGroupBox>(QStringLiteral("grp_bx_flat_slab"), QStringLiteral("Плоская плита"), page);
     QGridLayout* grid = make_form_grid(grp_bx_flat_slab);
     grid->addWidget(number_label("edt_h_f_flat"), 0, 0);
     grid->addWidget(number_edit("edt_h_f_flat"), 0, 1);
@@ -501,9 +485,9 @@ QWidget* TQuorvelMainForm::build_section_page() {
     left->addWidget(grp_bx_flat_slab, 1);
 
     grp_bx_corrugated_slab =
-        make_group(QStringLiteral("grp_bx_corrugated_slab"), QStringLiteral("  Плита по настилу  "), page);
+        named<QGroupBox>(QStringLiteral("grp_bx_corrugated_slab"), QStringLiteral("  Плита по настилу  "), page);
     grid = make_form_grid(grp_bx_corrugated_slab);
-    grid->addWidget(make_label(QStringLiteral("lbl_corrugated_sheet_type"), QStringLiteral("Марка:"),
+    grid->addWidget(named<QLabel>(QStringLiteral("lbl_corrugated_sheet_type"), QStringLiteral("Марка:"),
                                grp_bx_corrugated_slab),
                     0, 0);
     cmb_bx_corrugated_sheeting_part_number =
@@ -512,9 +496,9 @@ QWidget* TQuorvelMainForm::build_section_page() {
     grid->addWidget(cmb_bx_corrugated_sheeting_part_number, 0, 1);
     grid->addWidget(number_label("edt_h_f"), 1, 0);
     grid->addWidget(number_edit("edt_h_f"), 1, 1);
-    chck_bx_wider_flange_up = make_check_box(QStringLiteral("chck_bx_wider_flange_up"),
+    chck_bx_wider_flange_up = named<QCheckBox>(QStringLiteral("chck_bx_wider_flange_up"),
                                              QStringLiteral(" Широкие полки сверху"), grp_bx_corrugated_slab);
-    chck_bx_sheet_orient_along = make_check_box(QStringLiteral("chck_bx_sheet_orient_along"),
+    chck_bx_sheet_orient_along = named<QCheckBox>(QStringLiteral("chck_bx_sheet_orient_along"),
                                                 QStringLiteral(" Настил вдоль балки"), grp_bx_corrugated_slab);
     grid->addWidget(chck_bx_wider_flange_up, 2, 0, 1, 2);
     grid->addWidget(chck_bx_sheet_orient_along, 3, 0, 1, 2);
@@ -529,7 +513,7 @@ QWidget* TQuorvelMainForm::build_section_page() {
 
     // The combined section: its picture and the property grids.
     QGroupBox* combined =
-        make_group(QStringLiteral("GroupBox6"), QStringLiteral("  Комбинированное сечение  "), page);
+        named<QGroupBox>(QStringLiteral("GroupBox6"), QStringLiteral("  Комбинированное сечение  "), page);
     auto* combined_column = new QVBoxLayout(combined);
     combined_column->setContentsMargins(6, 4, 6, 6);
     combined_column->setSpacing(6);
@@ -586,10 +570,10 @@ QWidget* TQuorvelMainForm::build_bottom_row() {
     auto* row = new QHBoxLayout(bottom);
     row->setContentsMargins(6, 0, 8, 2);
     row->setSpacing(8);
-    QPushButton* calculate = make_button(QStringLiteral("BtnCalculate"), QStringLiteral("Расчёт"), bottom);
-    btn_report = make_button(QStringLiteral("btn_report"), QStringLiteral("Отчёт"), bottom);
-    QPushButton* exit = make_button(QStringLiteral("BtBtnExit"), QStringLiteral("Выход"), bottom);
-    QPushButton* logger = make_button(QStringLiteral("btn_logger"), QStringLiteral("Лог"), bottom);
+    QPushButton* calculate = named<QPushButton>(QStringLiteral("BtnCalculate"), QStringLiteral("Расчёт"), bottom);
+    btn_report = named<QPushButton>(QStringLiteral("btn_report"), QStringLiteral("Отчёт"), bottom);
+    QPushButton* exit = named<QPushButton>(QStringLiteral("BtBtnExit"), QStringLiteral("Выход"), bottom);
+    QPushButton* logger = named<QPushButton>(QStringLiteral("btn_logger"), QStringLiteral("Лог"), bottom);
     logger->hide();
     for (QPushButton* button : {calculate, btn_report, exit}) {
         button->setFixedWidth(90);

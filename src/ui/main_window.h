@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -204,6 +205,9 @@ private:
     void rd_grp_internal_forces_typeClick();
     void show_self_weights(int code);
     void fill_grids(int code);
+    // The results grid: one row per caption, its value cells empty, painted
+    // for the code.
+    void set_results_captions(std::span<const QString> captions, int code);
     void paint_results_grid(int code);
 
     // File commands and the recent-files list (main_window_files.cpp).

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -194,8 +195,6 @@ void TQuorvelMainForm::rd_grp_internal_forces_typeClick() {
 }
 
 void TQuorvelMainForm::set_results_captions_sp266() {
-    clear_grid(strng_grd_results);
-    set_grid_rows(strng_grd_results, 18);
     const QString captions[] = {
         QStringLiteral("Проверка"),
         QStringLiteral("На действие изгибающих моментов при монтаже"),
@@ -216,14 +215,10 @@ void TQuorvelMainForm::set_results_captions_sp266() {
         indent + QStringLiteral("Координата критического упора, мм"),
         indent + QStringLiteral("Прочность упора"),
     };
-    for (int row = 0; row < 18; ++row) set_cell_text(strng_grd_results, row, 0, captions[row]);
-    set_cell_text(strng_grd_results, 0, 1, QStringLiteral("Коэффициенты Использования (КИ) "));
-    paint_results_grid(code_sp266);
+    set_results_captions(captions, code_sp266);
 }
 
 void TQuorvelMainForm::set_results_captions_sp35() {
-    clear_grid(strng_grd_results);
-    set_grid_rows(strng_grd_results, 15);
     const QString captions[] = {
         QStringLiteral("Проверка"),
         QStringLiteral("На действие изгибающих моментов при монтаже"),
@@ -241,9 +236,16 @@ void TQuorvelMainForm::set_results_captions_sp35() {
         indent + QStringLiteral("Координата критического упора, мм"),
         indent + QStringLiteral("Прочность упора"),
     };
-    for (int row = 0; row < 15; ++row) set_cell_text(strng_grd_results, row, 0, captions[row]);
+    set_results_captions(captions, code_sp35);
+}
+
+void TQuorvelMainForm::set_results_captions(std::span<const QString> captions, int code) {
+    clear_grid(strng_grd_results);
+    const int rows = static_cast<int>(captions.size());
+    set_grid_rows(strng_grd_results, rows);
+    for (int row = 0; row < rows; ++row) set_cell_text(strng_grd_results, row, 0, captions[static_cast<std::size_t>(row)]);
     set_cell_text(strng_grd_results, 0, 1, QStringLiteral("Коэффициенты Использования (КИ) "));
-    paint_results_grid(code_sp35);
+    paint_results_grid(code);
 }
 
 void TQuorvelMainForm::paint_results_grid(int code) {

@@ -24,20 +24,26 @@ const StudCheckResultSP266& stud_results_sp266() { return sets().studs_sp266; }
 const BeamResultsSP35& results_sp35() { return sets().sp35; }
 const StudCheckResultSP35& stud_results_sp35() { return sets().studs_sp35; }
 
+namespace {
+
+// Both checks on one input; the two sets are replaced only after both ran.
+template <class Input, class Check, class StudCheck, class Results, class Studs>
+void run_checks(const ProjectRecords& records, Results& results, Studs& studs) {
+    const Input input(records);
+    Results new_results = Check(input).run();
+    Studs new_studs = StudCheck(input).run();
+    results = std::move(new_results);
+    studs = std::move(new_studs);
+}
+
+}  // namespace
+
 void calculate_sp266(const ProjectRecords& records) {
-    const BeamInputSP266 input(records);
-    BeamResultsSP266 results = BeamCheckSP266(input).run();
-    StudCheckResultSP266 studs = StudCheckSP266(input).run();
-    sets().sp266 = std::move(results);
-    sets().studs_sp266 = std::move(studs);
+    run_checks<BeamInputSP266, BeamCheckSP266, StudCheckSP266>(records, sets().sp266, sets().studs_sp266);
 }
 
 void calculate_sp35(const ProjectRecords& records) {
-    const BeamInputSP35 input(records);
-    BeamResultsSP35 results = BeamCheckSP35(input).run();
-    StudCheckResultSP35 studs = StudCheckSP35(input).run();
-    sets().sp35 = std::move(results);
-    sets().studs_sp35 = std::move(studs);
+    run_checks<BeamInputSP35, BeamCheckSP35, StudCheckSP35>(records, sets().sp35, sets().studs_sp35);
 }
 
 void calculate_code(const ProjectRecords& records) {

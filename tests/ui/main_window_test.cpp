@@ -351,6 +351,16 @@ TEST_F(MainWindowTest, AnotherActionOrQuantityRedrawsFromThePreviousResults) {
                        {}, results_sp266().collect_support_x(), true, 2, false);
     EXPECT_EQ(main().diagram().canvas().image(), expected.image());
     EXPECT_NE(main().diagram().canvas().image(), total_moments);
+
+    // Sets that no run has filled leave their part of the display blank.
+    clear_results_sets();
+    choose("cmb_bx_impact", 1);
+    EXPECT_TRUE(diagram_blank());
+    main().show_results();
+    EXPECT_TRUE(diagram_blank());
+    EXPECT_TRUE(edit("edt_SW_steel_beam")->text().isEmpty());
+    EXPECT_EQ(grid_values(grid("strng_grd_results")), std::vector<QString>(17));
+    EXPECT_TRUE(cell_text(grid("strng_grd_steel_sect_geom_character"), 1, 1).isEmpty());
 }
 
 TEST_F(MainWindowTest, AStartUpPathIsReadBeforeTheFirstCalculation) {
