@@ -1,15 +1,181 @@
 #include "ui/concrete_dialog.h"
 
+#include "materials/concrete_classes.h"
+#include "platform/locale_text.h"
+#include "ui/command_guard.h"
+#include "ui/list_selection.h"
+#include "ui/window_style.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
 namespace qv {
+namespace {
 
-TConcreteDefinitionForm::TConcreteDefinitionForm(QWidget* parent) : PropertyDialog(parent) {}
+QLabel* make_label(const QString& caption, const char* name, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
 
-void TConcreteDefinitionForm::fill_controls() {}
-void TConcreteDefinitionForm::gather_controls() {}
-void TConcreteDefinitionForm::validate_controls() {}
-QString TConcreteDefinitionForm::get_summary() const { return QString::fromStdString(record_.conc_grade); }
+QLineEdit* make_shown_value(const char* name, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    make_read_only(*edit);
+    return edit;
+}
 
-void TConcreteDefinitionForm::set_code_sp266() { record_.code = code_sp266; }
-void TConcreteDefinitionForm::set_code_sp35() { record_.code = code_sp35; }
+}  // namespace
+
+TConcreteDefinitionForm::TConcreteDefinitionForm(QWidget* parent)
+    : PropertyDialog(QStringLiteral(" Выбор бетона"), QSize(458, 330), parent) {
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(8, 8, 8, 8);
+    root->setSpacing(8);
+
+    auto* class_row = new QHBoxLayout;
+    auto* class_label = make_label(QStringLiteral("Класс бетона по прочности на сжатие"), "lbl_concrete_grade", this);
+    classes_ = new QComboBox(this);
+    classes_->setObjectName(QStringLiteral("cmb_bx_concrete_grade_list"));
+    classes_->setMinimumWidth(90);
+    class_label->setBuddy(classes_);
+    class_row->addWidget(class_label);
+    class_row->addWidget(classes_);
+    class_row->addStretch(1);
+    root->addLayout(class_row);
+
+    auto* values = new QGroupBox(QStringLiteral(" Характеристики "), this);
+    auto* grid = new QGridLayout(values);
+    grid->setContentsMargins(8, 6, 8, 8);
+    grid->setVerticalSpacing(5);
+    grid->setColumnStretch(0, 1);
+    numbers_ = std::make_unique<NumberRows<ConcreteRecord>>(concrete_number_fields(), values);
+
+    comp_strength_ = make_shown_value("edt_comp_strength", values);
+    tens_strength_ = make_shown_value("edt_tens_strength", values);
+    E_b_ = make_shown_value("edt_E_b", values);
+    c_n_ = make_shown_value("edt_c_n", values);
+    lbl_R_bn_ = make_label(QStringLiteral("Нормативное сопротивление бетона при сжатии Rbn, МПа:"), "lbl_R_bn", values);
+    lbl_R_b_ = make_label(QStringLiteral("Расчётное сопротивление бетона при сжатии Rb, МПа:"), "lbl_R_b", values);
+    lbl_R_btn_ =
+        make_label(QStringLiteral("Нормативное сопротивление бетона при растяжении Rbtn, МПа:"), "lbl_R_btn", values);
+    lbl_R_bt_ =
+        make_label(QStringLiteral("Расчётное сопротивление бетона при растяжении Rbt, МПа:"), "lbl_R_bt", values);
+    auto* lbl_E_b = make_label(QStringLiteral("Начальный модуль упругости Eb, МПа:"), "lbl_E_b", values);
+    lbl_c_n_ = make_label(QStringLiteral("Нормативная деформация ползучести бетона"), "lbl_c_n", values);
+
+    // The normative and the design strengths share their places, as do the
+    // creep factor (SP266) and the creep measure c_n (SP35).
+    int row = 0;
+    const auto add = [&grid, &row](QLabel* label, QLineEdit* edit) {
+        edit->setFixedWidth(70);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(edit, row, 1);
+    };
+    add(lbl_R_bn_, comp_strength_);
+    grid->addWidget(lbl_R_b_, row++, 0);
+    add(lbl_R_btn_, tens_strength_);
+    grid->addWidget(lbl_R_bt_, row++, 0);
+    add(lbl_E_b, E_b_);
+    ++row;
+    add(numbers_->label("density"), numbers_->edit("density"));
+    ++row;
+    add(numbers_->label("phi_b_cr"), numbers_->edit("phi_b_cr"));
+    add(lbl_c_n_, c_n_);
+    ++row;
+    for (const char* name : {"gamma_b", "gamma_bt", "epsilon_b_lim"}) {
+        add(numbers_->label(name), numbers_->edit(name));
+        ++row;
+    }
+    root->addWidget(values, 1);
+    root->addLayout(make_button_row("btn_OK", "btn_cancel", "btn_close"));
+
+    set_tab_order({classes_, numbers_->edit("density"), numbers_->edit("phi_b_cr"), numbers_->edit("gamma_b"),
+                   numbers_->edit("gamma_bt"), numbers_->edit("epsilon_b_lim")});
+
+    connect(classes_, &QComboBox::activated, this, [this] {
+        run_command(QStringLiteral("Выбор класса бетона"), [this] { cmb_bx_concrete_grade_listChange(); });
+    });
+
+    // The record's code is SP266 until the main window says otherwise.
+    set_code_sp266();
+    fill_controls();
+}
+
+void TConcreteDefinitionForm::set_code_sp266() {
+    numbers_->label("phi_b_cr")->show();
+    numbers_->edit("phi_b_cr")->show();
+    lbl_R_bn_->show();
+    lbl_R_btn_->show();
+    lbl_c_n_->hide();
+    c_n_->hide();
+    lbl_R_b_->hide();
+    lbl_R_bt_->hide();
+    record_.code = code_sp266;
+    set_list_items(*classes_, concrete_class_names_sp266());
+    select_position(*classes_, 0);
+    show_grade_values(0);
+}
+
+void TConcreteDefinitionForm::set_code_sp35() {
+    numbers_->label("phi_b_cr")->hide();
+    numbers_->edit("phi_b_cr")->hide();
+    lbl_R_bn_->hide();
+    lbl_R_btn_->hide();
+    lbl_c_n_->show();
+    c_n_->show();
+    lbl_R_b_->show();
+    lbl_R_bt_->show();
+    record_.code = code_sp35;
+    set_list_items(*classes_, concrete_class_names_sp35());
+    select_position(*classes_, 0);
+    show_grade_values(0);
+}
+
+void TConcreteDefinitionForm::show_grade_values(int position) {
+    if (position < 0) {
+        for (QLineEdit* edit : {comp_strength_, tens_strength_, E_b_, c_n_}) edit->clear();
+        return;
+    }
+    if (record_.code == code_sp35) {
+        const auto values = concrete_class_properties_sp35(position);
+        comp_strength_->setText(format_general(values.at("R_b")));
+        tens_strength_->setText(format_general(values.at("R_bt")));
+        E_b_->setText(format_general(values.at("E_b")));
+        c_n_->setText(format_general(values.at("c_n")));
+    } else {
+        const auto values = concrete_class_properties_sp266(position);
+        comp_strength_->setText(format_general(values.at("R_bn")));
+        tens_strength_->setText(format_general(values.at("R_btn")));
+        E_b_->setText(format_general(values.at("E_b")));
+    }
+}
+
+void TConcreteDefinitionForm::fill_controls() {
+    show_grade_values(select_listed_item(*classes_, record_.grade_index, record_.conc_grade));
+    numbers_->fill(record_);
+}
+
+void TConcreteDefinitionForm::gather_controls() {
+    require_selection(*classes_, QStringLiteral("Класс бетона не выбран"));
+    record_.conc_grade = classes_->currentText().toStdString();
+    record_.grade_index = classes_->currentIndex();
+    numbers_->gather(record_);
+}
+
+// The creep factor is checked in both codes, also while it is hidden.
+void TConcreteDefinitionForm::validate_controls() {
+    require_selection(*classes_, QStringLiteral("Класс бетона не выбран"));
+    numbers_->validate();
+}
+
+QString TConcreteDefinitionForm::get_summary() const { return classes_->currentText(); }
+
+void TConcreteDefinitionForm::cmb_bx_concrete_grade_listChange() { show_grade_values(classes_->currentIndex()); }
 
 }  // namespace qv
