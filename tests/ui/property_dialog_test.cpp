@@ -13,6 +13,11 @@
 
 #include "dialog_checks.h"
 
+#include <QLabel>
+#include <QLayout>
+#include <QScrollBar>
+#include <QTableWidget>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -236,6 +241,42 @@ TEST_F(PropertyDialogs, UncheckedGatherKeepsWhatDoesNotParse) {
     EXPECT_EQ(rebar.record().diameter, -8);  // the range is the validation's job
     EXPECT_EQ(rebar.record().b, 75);
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Every control gets at least the room its text needs inside the fixed
+// client area, in both code modes.
+TEST_F(PropertyDialogs, EverythingFitsTheFixedSize) {
+    for (const DialogCase& c : dialog_cases()) {
+        SCOPED_TRACE(c.name);
+        const auto dialog = c.make();
+        const auto fits = [&dialog]() {
+            dialog->show();
+            const QSize needed = dialog->layout()->minimumSize();
+            EXPECT_LE(needed.width(), dialog->width());
+            EXPECT_LE(needed.height(), dialog->height());
+            for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+                if (label->isVisible()) {
+                    EXPECT_GE(label->width(), label->minimumSizeHint().width()) << label->objectName().toStdString();
+                }
+            }
+        };
+        fits();
+        if (auto* concrete = dynamic_cast<TConcreteDefinitionForm*>(dialog.get())) {
+            concrete->set_code_sp35();
+            fits();
+        }
+    }
+}
+
+// The grade with the most thickness ranges shows them all without scrolling.
+TEST_F(PropertyDialogs, AllStrengthRangesAreInView) {
+    TDefineSteelForm steel;
+    steel.record().steel_grade = "С255Б";
+    steel.record().grade_index = 0;
+    steel.show();
+    const auto* grid = control<QTableWidget>(steel, "StringGrid_Prop");
+    ASSERT_EQ(grid->rowCount(), 7);
+    EXPECT_EQ(grid->verticalScrollBar()->maximum(), 0);
 }
 
 }  // namespace
