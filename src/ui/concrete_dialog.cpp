@@ -119,7 +119,7 @@ void TConcreteDefinitionForm::set_code_sp266() {
     record_.code = code_sp266;
     set_list_items(*classes_, concrete_class_names_sp266());
     select_position(*classes_, 0);
-    show_grade_values(0);
+    show_grade_values_sp266(0);
 }
 
 void TConcreteDefinitionForm::set_code_sp35() {
@@ -134,25 +134,35 @@ void TConcreteDefinitionForm::set_code_sp35() {
     record_.code = code_sp35;
     set_list_items(*classes_, concrete_class_names_sp35());
     select_position(*classes_, 0);
-    show_grade_values(0);
+    show_grade_values_sp35(0);
+}
+
+void TConcreteDefinitionForm::blank_grade_values() {
+    for (QLineEdit* edit : {comp_strength_, tens_strength_, E_b_, c_n_}) edit->clear();
+}
+
+void TConcreteDefinitionForm::show_grade_values_sp266(int position) {
+    if (position < 0) return blank_grade_values();
+    const auto values = concrete_class_properties_sp266(position);
+    comp_strength_->setText(format_general(values.at("R_bn")));
+    tens_strength_->setText(format_general(values.at("R_btn")));
+    E_b_->setText(format_general(values.at("E_b")));
+}
+
+void TConcreteDefinitionForm::show_grade_values_sp35(int position) {
+    if (position < 0) return blank_grade_values();
+    const auto values = concrete_class_properties_sp35(position);
+    comp_strength_->setText(format_general(values.at("R_b")));
+    tens_strength_->setText(format_general(values.at("R_bt")));
+    E_b_->setText(format_general(values.at("E_b")));
+    c_n_->setText(format_general(values.at("c_n")));
 }
 
 void TConcreteDefinitionForm::show_grade_values(int position) {
-    if (position < 0) {
-        for (QLineEdit* edit : {comp_strength_, tens_strength_, E_b_, c_n_}) edit->clear();
-        return;
-    }
     if (record_.code == code_sp35) {
-        const auto values = concrete_class_properties_sp35(position);
-        comp_strength_->setText(format_general(values.at("R_b")));
-        tens_strength_->setText(format_general(values.at("R_bt")));
-        E_b_->setText(format_general(values.at("E_b")));
-        c_n_->setText(format_general(values.at("c_n")));
+        show_grade_values_sp35(position);
     } else {
-        const auto values = concrete_class_properties_sp266(position);
-        comp_strength_->setText(format_general(values.at("R_bn")));
-        tens_strength_->setText(format_general(values.at("R_btn")));
-        E_b_->setText(format_general(values.at("E_b")));
+        show_grade_values_sp266(position);
     }
 }
 

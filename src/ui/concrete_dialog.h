@@ -40,9 +40,14 @@ protected:
     void show_command() override {}
 
 private:
-    // The table values of the listed class at `position` for the record's
-    // code; blank without a class.
+    // The table values of the listed class at `position`: normative
+    // strengths and E_b under SP266; design strengths, E_b and c_n under
+    // SP35. Blank without a class.
+    void show_grade_values_sp266(int position);
+    void show_grade_values_sp35(int position);
+    // Those of the record's code.
     void show_grade_values(int position);
+    void blank_grade_values();
     void cmb_bx_concrete_grade_listChange();
 
     ConcreteRecord record_;

@@ -59,7 +59,7 @@ QString spacing_text(double spacing) { return format_general(round_to_decimals(s
 
 }  // namespace
 
-void draw_stud_layout(Canvas& canvas, const StudRecord& record, double span) {
+void draw_layout(Canvas& canvas, const StudRecord& record, double span) {
     const int W = canvas.width();
     const int H = canvas.height();
     canvas.set_brush({color_white, BrushStyle::solid});
@@ -238,7 +238,7 @@ TStudDefinitionForm::TStudDefinitionForm(QWidget* parent)
 
     layout_box_ = new CanvasView(this);
     layout_box_->setObjectName(QStringLiteral("layout_box"));
-    layout_box_->set_painter([this](Canvas& canvas) { draw_stud_layout(canvas, record_, beam_span_); });
+    layout_box_->set_painter([this](Canvas& canvas) { draw_layout(canvas, record_, beam_span_); });
     root->addWidget(layout_box_, 1);
     root->addLayout(make_button_row("btn_ok", "btn_cancel", "btn_close"));
 

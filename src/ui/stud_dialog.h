@@ -84,6 +84,6 @@ private:
 // middle third, not to scale) with their studs; the span and the chain of
 // spacings dimensioned; the outline of the top flange. A span whose third is not above 50 mm (or none)
 // and spacings without a layout give the white picture with a line saying so.
-void draw_stud_layout(Canvas& canvas, const StudRecord& record, double span);
+void draw_layout(Canvas& canvas, const StudRecord& record, double span);
 
 }  // namespace qv

@@ -168,7 +168,7 @@ protected:
 
 TEST_F(StudPlan, DefaultRecordRowsStudsAndFlange) {
     Canvas canvas(W, H);
-    draw_stud_layout(canvas, StudRecord(), default_span);
+    draw_layout(canvas, StudRecord(), default_span);
 
     // The three lines of text, as the canvas writes them at 20 pixels.
     Canvas texts(W, H);
@@ -218,7 +218,7 @@ TEST_F(StudPlan, NoLayoutGivesANoticeAndNoRows) {
         StudRecord record;
         record.edge_studs_dist = c.edge;
         Canvas canvas(W, H);
-        draw_stud_layout(canvas, record, c.span);
+        draw_layout(canvas, record, c.span);
         Canvas notice(W, H);
         notice.text_out(10, 10, QString::fromUtf8(c.notice));
         EXPECT_TRUE(same_pixels(canvas, notice, 0, 0, W, H)) << c.what;
