@@ -14,23 +14,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 namespace qv {
-namespace {
-
-QLabel* make_label(const QString& caption, const char* name, QWidget* parent) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-QLineEdit* make_shown_value(const char* name, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    make_read_only(*edit);
-    return edit;
-}
-
-}  // namespace
 
 TConcreteDefinitionForm::TConcreteDefinitionForm(QWidget* parent)
     : PropertyDialog(QStringLiteral(" Выбор бетона"), QSize(458, 330), parent) {
@@ -39,9 +25,9 @@ TConcreteDefinitionForm::TConcreteDefinitionForm(QWidget* parent)
     root->setSpacing(8);
 
     auto* class_row = new QHBoxLayout;
-    auto* class_label = make_label(QStringLiteral("Класс бетона по прочности на сжатие"), "lbl_concrete_grade", this);
-    classes_ = new QComboBox(this);
-    classes_->setObjectName(QStringLiteral("cmb_bx_concrete_grade_list"));
+    auto* class_label =
+        make_named<QLabel>("lbl_concrete_grade", QStringLiteral("Класс бетона по прочности на сжатие"), this);
+    classes_ = make_named<QComboBox>("cmb_bx_concrete_grade_list", this);
     classes_->setMinimumWidth(90);
     class_label->setBuddy(classes_);
     class_row->addWidget(class_label);
@@ -60,23 +46,21 @@ TConcreteDefinitionForm::TConcreteDefinitionForm(QWidget* parent)
     tens_strength_ = make_shown_value("edt_tens_strength", values);
     E_b_ = make_shown_value("edt_E_b", values);
     c_n_ = make_shown_value("edt_c_n", values);
-    lbl_R_bn_ = make_label(QStringLiteral("Нормативное сопротивление бетона при сжатии Rbn, МПа:"), "lbl_R_bn", values);
-    lbl_R_b_ = make_label(QStringLiteral("Расчётное сопротивление бетона при сжатии Rb, МПа:"), "lbl_R_b", values);
-    lbl_R_btn_ =
-        make_label(QStringLiteral("Нормативное сопротивление бетона при растяжении Rbtn, МПа:"), "lbl_R_btn", values);
-    lbl_R_bt_ =
-        make_label(QStringLiteral("Расчётное сопротивление бетона при растяжении Rbt, МПа:"), "lbl_R_bt", values);
-    auto* lbl_E_b = make_label(QStringLiteral("Начальный модуль упругости Eb, МПа:"), "lbl_E_b", values);
-    lbl_c_n_ = make_label(QStringLiteral("Нормативная деформация ползучести бетона"), "lbl_c_n", values);
+    lbl_R_bn_ = make_named<QLabel>(
+        "lbl_R_bn", QStringLiteral("Нормативное сопротивление бетона при сжатии Rbn, МПа:"), values);
+    lbl_R_b_ =
+        make_named<QLabel>("lbl_R_b", QStringLiteral("Расчётное сопротивление бетона при сжатии Rb, МПа:"), values);
+    lbl_R_btn_ = make_named<QLabel>(
+        "lbl_R_btn", QStringLiteral("Нормативное сопротивление бетона при растяжении Rbtn, МПа:"), values);
+    lbl_R_bt_ = make_named<QLabel>(
+        "lbl_R_bt", QStringLiteral("Расчётное сопротивление бетона при растяжении Rbt, МПа:"), values);
+    auto* lbl_E_b = make_named<QLabel>("lbl_E_b", QStringLiteral("Начальный модуль упругости Eb, МПа:"), values);
+    lbl_c_n_ = make_named<QLabel>("lbl_c_n", QStringLiteral("Нормативная деформация ползучести бетона"), values);
 
     // The normative and the design strengths share their places, as do the
     // creep factor (SP266) and the creep measure c_n (SP35).
     int row = 0;
-    const auto add = [&grid, &row](QLabel* label, QLineEdit* edit) {
-        edit->setFixedWidth(70);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(edit, row, 1);
-    };
+    const auto add = [&grid, &row](QLabel* label, QLineEdit* edit) { add_form_row(*grid, row, label, edit, 70); };
     add(lbl_R_bn_, comp_strength_);
     grid->addWidget(lbl_R_b_, row++, 0);
     add(lbl_R_btn_, tens_strength_);
@@ -107,31 +91,25 @@ TConcreteDefinitionForm::TConcreteDefinitionForm(QWidget* parent)
     fill_controls();
 }
 
+void TConcreteDefinitionForm::show_code_controls(int code) {
+    const bool sp266 = code != code_sp35;
+    const std::initializer_list<QWidget*> sp266_controls = {numbers_->label("phi_b_cr"), numbers_->edit("phi_b_cr"),
+                                                            lbl_R_bn_, lbl_R_btn_};
+    const std::initializer_list<QWidget*> sp35_controls = {lbl_c_n_, c_n_, lbl_R_b_, lbl_R_bt_};
+    for (QWidget* control : sp266_controls) control->setVisible(sp266);
+    for (QWidget* control : sp35_controls) control->setVisible(!sp266);
+    record_.code = code;
+}
+
 void TConcreteDefinitionForm::set_code_sp266() {
-    numbers_->label("phi_b_cr")->show();
-    numbers_->edit("phi_b_cr")->show();
-    lbl_R_bn_->show();
-    lbl_R_btn_->show();
-    lbl_c_n_->hide();
-    c_n_->hide();
-    lbl_R_b_->hide();
-    lbl_R_bt_->hide();
-    record_.code = code_sp266;
+    show_code_controls(code_sp266);
     set_list_items(*classes_, concrete_class_names_sp266());
     select_position(*classes_, 0);
     show_grade_values_sp266(0);
 }
 
 void TConcreteDefinitionForm::set_code_sp35() {
-    numbers_->label("phi_b_cr")->hide();
-    numbers_->edit("phi_b_cr")->hide();
-    lbl_R_bn_->hide();
-    lbl_R_btn_->hide();
-    lbl_c_n_->show();
-    c_n_->show();
-    lbl_R_b_->show();
-    lbl_R_bt_->show();
-    record_.code = code_sp35;
+    show_code_controls(code_sp35);
     set_list_items(*classes_, concrete_class_names_sp35());
     select_position(*classes_, 0);
     show_grade_values_sp35(0);

@@ -40,6 +40,9 @@ protected:
     void show_command() override {}
 
 private:
+    // The creep factor and the normative strengths' captions under SP266,
+    // c_n and the design strengths' captions under SP35; the record's code.
+    void show_code_controls(int code);
     // The table values of the listed class at `position`: normative
     // strengths and E_b under SP266; design strengths, E_b and c_n under
     // SP35. Blank without a class.

@@ -37,23 +37,16 @@ TRebarDefinitionForm::TRebarDefinitionForm(QWidget* parent)
     layout_grid->setColumnStretch(0, 1);
     numbers_ = std::make_unique<NumberRows<RebarRecord>>(rebar_number_fields(), material);
 
-    auto* class_label = new QLabel(QStringLiteral(" Класс арматуры"), material);
-    class_label->setObjectName(QStringLiteral("lbl_rebar_grade"));
-    classes_ = new QComboBox(material);
-    classes_->setObjectName(QStringLiteral("cmb_bx_rebar_grade"));
+    auto* class_label = make_named<QLabel>("lbl_rebar_grade", QStringLiteral(" Класс арматуры"), material);
+    classes_ = make_named<QComboBox>("cmb_bx_rebar_grade", material);
     class_label->setBuddy(classes_);
-    auto* R_s_n_label = new QLabel(QStringLiteral("Нормативное сопротивление растяжению, МПа:"), material);
-    R_s_n_label->setObjectName(QStringLiteral("lbl_R_s_n"));
-    R_s_n_ = new QLineEdit(material);
-    R_s_n_->setObjectName(QStringLiteral("edt_R_s_n"));
-    make_read_only(*R_s_n_);
+    auto* R_s_n_label =
+        make_named<QLabel>("lbl_R_s_n", QStringLiteral("Нормативное сопротивление растяжению, МПа:"), material);
+    R_s_n_ = make_shown_value("edt_R_s_n", material);
 
     int row = 0;
     const auto add = [](QGridLayout* grid, int& row, QWidget* label, QWidget* field) {
-        field->setFixedWidth(90);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(field, row, 1);
-        ++row;
+        add_form_row(*grid, row++, label, field, 90);
     };
     add(material_grid, row, class_label, classes_);
     add(material_grid, row, R_s_n_label, R_s_n_);

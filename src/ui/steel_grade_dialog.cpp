@@ -4,6 +4,7 @@
 #include "platform/locale_text.h"
 #include "ui/command_guard.h"
 #include "ui/list_selection.h"
+#include "ui/window_style.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -48,12 +49,9 @@ TDefineSteelForm::TDefineSteelForm(QWidget* parent)
     // Left: the standard and grade, the elastic constants, the density.
     auto* left = new QVBoxLayout;
     left->setSpacing(3);
-    auto* steel_label = new QLabel(QStringLiteral("Сталь"), this);
-    steel_label->setObjectName(QStringLiteral("Label2"));
-    standards_ = new QComboBox(this);
-    standards_->setObjectName(QStringLiteral("cmb_bx_standard"));
-    grades_ = new QComboBox(this);
-    grades_->setObjectName(QStringLiteral("cmb_bx_steel_grades"));
+    auto* steel_label = make_named<QLabel>("Label2", QStringLiteral("Сталь"), this);
+    standards_ = make_named<QComboBox>("cmb_bx_standard", this);
+    grades_ = make_named<QComboBox>("cmb_bx_steel_grades", this);
     steel_label->setBuddy(standards_);
     for (QComboBox* list : {standards_, grades_}) {
         // As wide as the column, whatever their longest item.
@@ -65,9 +63,7 @@ TDefineSteelForm::TDefineSteelForm(QWidget* parent)
     left->addWidget(grades_);
 
     const auto add = [this](QGridLayout* grid, int row, const char* name) {
-        numbers_->edit(name)->setFixedWidth(56);
-        grid->addWidget(numbers_->label(name), row, 0);
-        grid->addWidget(numbers_->edit(name), row, 1);
+        add_form_row(*grid, row, numbers_->label(name), numbers_->edit(name), 56);
     };
     auto* elastic = new QGroupBox(QStringLiteral(" Упругие свойства "), this);
     auto* elastic_grid = new QGridLayout(elastic);
@@ -91,8 +87,7 @@ TDefineSteelForm::TDefineSteelForm(QWidget* parent)
     auto* strengths = new QGroupBox(QStringLiteral(" Нормативные сопротивления стали ,  МПа"), this);
     auto* strengths_box = new QVBoxLayout(strengths);
     strengths_box->setContentsMargins(6, 2, 6, 4);
-    strength_grid_ = new QTableWidget(0, 3, strengths);
-    strength_grid_->setObjectName(QStringLiteral("StringGrid_Prop"));
+    strength_grid_ = make_named<QTableWidget>("StringGrid_Prop", 0, 3, strengths);
     strength_grid_->setHorizontalHeaderLabels(
         {QStringLiteral("Толщина проката, мм"), QStringLiteral("  Ryn"), QStringLiteral("  Run")});
     QHeaderView* header = strength_grid_->horizontalHeader();
@@ -123,8 +118,7 @@ TDefineSteelForm::TDefineSteelForm(QWidget* parent)
     factor_row->setContentsMargins(7, 0, 0, 0);
     QLabel* gamma_label = numbers_->label("gamma_m");
     gamma_label->installEventFilter(this);
-    gamma_symbol_ = new QLabel(QStringLiteral("γ"), gamma_label);
-    gamma_symbol_->setObjectName(QStringLiteral("lbl_gamma_m_symbol"));
+    gamma_symbol_ = make_named<QLabel>("lbl_gamma_m_symbol", QStringLiteral("γ"), gamma_label);
     numbers_->edit("gamma_m")->setFixedWidth(56);
     factor_row->addWidget(gamma_label);
     factor_row->addWidget(numbers_->edit("gamma_m"));

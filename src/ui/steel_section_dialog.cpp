@@ -10,6 +10,7 @@
 #include "ui/diagrams.h"
 #include "ui/list_selection.h"
 #include "ui/sketches.h"
+#include "ui/window_style.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -159,19 +160,16 @@ TSteelSectionForm::TSteelSectionForm(QWidget* parent)
     root->setContentsMargins(6, 6, 6, 6);
     root->setSpacing(6);
 
-    pages_ = new QTabWidget(this);
-    pages_->setObjectName(QStringLiteral("pg_cntrl_sect_type"));
+    pages_ = make_named<QTabWidget>("pg_cntrl_sect_type", this);
     root->addWidget(pages_, 1);
 
     // Rolled page: series, profile, properties, sketch.
-    auto* rolled = new QWidget;
-    rolled->setObjectName(QStringLiteral("TabSheet_Standart"));
+    auto* rolled = make_named<QWidget>("TabSheet_Standart");
     auto* rolled_row = new QHBoxLayout(rolled);
     rolled_row->setContentsMargins(6, 6, 6, 6);
     rolled_row->setSpacing(8);
 
-    auto* series_box = new QGroupBox(rolled);
-    series_box->setObjectName(QStringLiteral("rd_grp_rolled_sect_type"));
+    auto* series_box = make_named<QGroupBox>("rd_grp_rolled_sect_type", rolled);
     auto* series_column = new QVBoxLayout(series_box);
     series_column->setContentsMargins(6, 4, 6, 4);
     series_column->setSpacing(2);
@@ -186,13 +184,10 @@ TSteelSectionForm::TSteelSectionForm(QWidget* parent)
 
     auto* profile_column = new QVBoxLayout;
     profile_column->setSpacing(3);
-    auto* profile_label = new QLabel(QStringLiteral("Номер профиля"), rolled);
-    profile_label->setObjectName(QStringLiteral("Label10"));
-    profiles_ = new QComboBox(rolled);
-    profiles_->setObjectName(QStringLiteral("cmb_bx_rolled_sect_num"));
+    auto* profile_label = make_named<QLabel>("Label10", QStringLiteral("Номер профиля"), rolled);
+    profiles_ = make_named<QComboBox>("cmb_bx_rolled_sect_num", rolled);
     profile_label->setBuddy(profiles_);
-    property_grid_ = new QTableWidget(property_rows, 2, rolled);
-    property_grid_->setObjectName(QStringLiteral("StringGrid_B"));
+    property_grid_ = make_named<QTableWidget>("StringGrid_B", property_rows, 2, rolled);
     property_grid_->horizontalHeader()->hide();
     property_grid_->verticalHeader()->hide();
     property_grid_->verticalHeader()->setDefaultSectionSize(18);
@@ -220,16 +215,14 @@ TSteelSectionForm::TSteelSectionForm(QWidget* parent)
     profile_column->addStretch(1);
     rolled_row->addLayout(profile_column);
 
-    rolled_sketch_ = new CanvasView(rolled);
-    rolled_sketch_->setObjectName(QStringLiteral("Image_stand"));
+    rolled_sketch_ = make_named<CanvasView>("Image_stand", rolled);
     rolled_sketch_->setFixedSize(151, 169);
     rolled_row->addWidget(rolled_sketch_, 0, Qt::AlignTop);
     rolled_row->addStretch(1);
     pages_->addTab(rolled, QStringLiteral("Прокатной двутавр ГОСТ Р 57837"));
 
     // Welded page: six plate sizes and the sketch.
-    auto* welded = new QWidget;
-    welded->setObjectName(QStringLiteral("tb_sheet_welded_profile"));
+    auto* welded = make_named<QWidget>("tb_sheet_welded_profile");
     auto* welded_row = new QHBoxLayout(welded);
     welded_row->setContentsMargins(6, 2, 6, 2);
     welded_row->setSpacing(8);
@@ -239,16 +232,12 @@ TSteelSectionForm::TSteelSectionForm(QWidget* parent)
     plates_ = std::make_unique<NumberRows<SteelSectionRecord>>(steel_section_number_fields(), geometry);
     int row = 0;
     for (const auto& plate : plates_->rows()) {
-        plate.edit->setFixedWidth(70);
         plate.edit->installEventFilter(this);
-        geometry_grid->addWidget(plate.label, row, 0);
-        geometry_grid->addWidget(plate.edit, row, 1);
-        ++row;
+        add_form_row(*geometry_grid, row++, plate.label, plate.edit, 70);
     }
     geometry_grid->setRowStretch(row, 1);
     welded_row->addWidget(geometry, 0, Qt::AlignTop);
-    welded_sketch_ = new CanvasView(welded);
-    welded_sketch_->setObjectName(QStringLiteral("img_weld_sect"));
+    welded_sketch_ = make_named<CanvasView>("img_weld_sect", welded);
     welded_sketch_->setFixedSize(190, 210);
     welded_row->addWidget(welded_sketch_, 0, Qt::AlignVCenter);
     welded_row->addStretch(1);

@@ -155,56 +155,40 @@ TStudDefinitionForm::TStudDefinitionForm(QWidget* parent)
     groups->setSpacing(8);
     root->addLayout(groups);
 
-    auto* stud = new QGroupBox(QStringLiteral(" Характеристики"), this);
-    stud->setObjectName(QStringLiteral("grp_bx_characteristics"));
+    auto* stud = make_named<QGroupBox>("grp_bx_characteristics", QStringLiteral(" Характеристики"), this);
     auto* stud_grid = new QGridLayout(stud);
     stud_grid->setContentsMargins(8, 6, 8, 8);
     stud_grid->setVerticalSpacing(5);
     stud_grid->setColumnStretch(0, 1);
-    auto* arrangement = new QGroupBox(QStringLiteral("  Расположение "), this);
-    arrangement->setObjectName(QStringLiteral("grp_bx_arrangement"));
+    auto* arrangement = make_named<QGroupBox>("grp_bx_arrangement", QStringLiteral("  Расположение "), this);
     auto* arrangement_grid = new QGridLayout(arrangement);
     arrangement_grid->setContentsMargins(8, 6, 8, 8);
     arrangement_grid->setVerticalSpacing(5);
     arrangement_grid->setColumnStretch(0, 1);
     numbers_ = std::make_unique<NumberRows<StudRecord>>(stud_number_fields(), stud);
 
-    const auto make_label = [](const QString& caption, const char* name, QWidget* parent) {
-        auto* label = new QLabel(caption, parent);
-        label->setObjectName(QString::fromLatin1(name));
-        return label;
-    };
     const auto make_rows_list = [](const char* name, QWidget* parent) {
-        auto* list = new QComboBox(parent);
-        list->setObjectName(QString::fromLatin1(name));
+        auto* list = make_named<QComboBox>(name, parent);
         list->addItems({QStringLiteral("1"), QStringLiteral("2")});
         return list;
     };
     const auto add = [](QGridLayout* grid, int& row, QWidget* label, QWidget* field) {
-        field->setFixedWidth(80);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(field, row, 1);
-        ++row;
+        add_form_row(*grid, row++, label, field, 80);
     };
 
-    auto* stud_label = make_label(QStringLiteral("Обозначение гибкого упора ГОСТ Р 55738-2013"),
-                                  "lbl_stud_part_number", stud);
-    studs_ = new QComboBox(stud);
-    studs_->setObjectName(QStringLiteral("cmb_bx_stud_part_number"));
+    auto* stud_label = make_named<QLabel>("lbl_stud_part_number",
+                                          QStringLiteral("Обозначение гибкого упора ГОСТ Р 55738-2013"), stud);
+    studs_ = make_named<QComboBox>("cmb_bx_stud_part_number", stud);
     stud_label->setBuddy(studs_);
-    stud_diameter_ = new QLineEdit(stud);
-    stud_diameter_->setObjectName(QStringLiteral("edt_stud_diameter"));
-    make_read_only(*stud_diameter_);
-    stud_height_ = new QLineEdit(stud);
-    stud_height_->setObjectName(QStringLiteral("edt_stud_height"));
-    make_read_only(*stud_height_);
+    stud_diameter_ = make_shown_value("edt_stud_diameter", stud);
+    stud_height_ = make_shown_value("edt_stud_height", stud);
     int row = 0;
     studs_->setFixedWidth(110);
     stud_grid->addWidget(stud_label, row, 0);
     stud_grid->addWidget(studs_, row, 1, Qt::AlignRight);
     ++row;
-    add(stud_grid, row, make_label(QStringLiteral("Диаметр, мм"), "lbl_stud_diameter", stud), stud_diameter_);
-    add(stud_grid, row, make_label(QStringLiteral("Высота, мм"), "lbl_stud_height", stud), stud_height_);
+    add(stud_grid, row, make_named<QLabel>("lbl_stud_diameter", QStringLiteral("Диаметр, мм"), stud), stud_diameter_);
+    add(stud_grid, row, make_named<QLabel>("lbl_stud_height", QStringLiteral("Высота, мм"), stud), stud_height_);
     for (const char* name : {"yield_strength", "safety_factor"}) {
         add(stud_grid, row, numbers_->label(name), numbers_->edit(name));
     }
@@ -219,25 +203,26 @@ TStudDefinitionForm::TStudDefinitionForm(QWidget* parent)
     }
     add(arrangement_grid, row, numbers_->label("edge_studs_dist"), numbers_->edit("edge_studs_dist"));
     add(arrangement_grid, row,
-        make_label(QStringLiteral("Количество упоров в рядах в крайних третях"), "edt_edge_studs_rows_num",
-                   arrangement),
+        make_named<QLabel>("edt_edge_studs_rows_num", QStringLiteral("Количество упоров в рядах в крайних третях"),
+                           arrangement),
         edge_rows_);
     add(arrangement_grid, row, numbers_->label("middle_studs_dist"), numbers_->edit("middle_studs_dist"));
     add(arrangement_grid, row,
-        make_label(QStringLiteral("Количество упоров в рядах в средней трети"), "lbl_middle_studs_rows_num",
-                   arrangement),
+        make_named<QLabel>("lbl_middle_studs_rows_num", QStringLiteral("Количество упоров в рядах в средней трети"),
+                           arrangement),
         middle_rows_);
-    several_middle_ = new QCheckBox(QStringLiteral(" Более одного упора в одной гофре в средней трети"), arrangement);
-    several_middle_->setObjectName(QStringLiteral("chck_bx_more_than_one_stud_per_corrugation_middle"));
-    several_edge_ = new QCheckBox(QStringLiteral(" Более одного упора в одной гофре в крайних третях"), arrangement);
-    several_edge_->setObjectName(QStringLiteral("chck_bx_more_than_one_stud_per_corrugation_edge"));
+    several_middle_ = make_named<QCheckBox>("chck_bx_more_than_one_stud_per_corrugation_middle",
+                                            QStringLiteral(" Более одного упора в одной гофре в средней трети"),
+                                            arrangement);
+    several_edge_ = make_named<QCheckBox>("chck_bx_more_than_one_stud_per_corrugation_edge",
+                                          QStringLiteral(" Более одного упора в одной гофре в крайних третях"),
+                                          arrangement);
     arrangement_grid->addWidget(several_middle_, row++, 0, 1, 2);
     arrangement_grid->addWidget(several_edge_, row++, 0, 1, 2);
     groups->addWidget(stud, 1);
     groups->addWidget(arrangement, 1);
 
-    layout_box_ = new CanvasView(this);
-    layout_box_->setObjectName(QStringLiteral("layout_box"));
+    layout_box_ = make_named<CanvasView>("layout_box", this);
     layout_box_->set_painter([this](Canvas& canvas) { draw_layout(canvas, record_, beam_span_); });
     root->addWidget(layout_box_, 1);
     root->addLayout(make_button_row("btn_ok", "btn_cancel", "btn_close"));
