@@ -3,6 +3,7 @@
 #include "platform/message_boxes.h"
 #include "ui/command_guard.h"
 #include "ui/numeric_input.h"
+#include "ui/window_font.h"
 #include "ui/window_style.h"
 
 #include <QComboBox>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QString>
 
 #include <utility>
@@ -15,10 +14,6 @@ class QWidget;
 // their controls.
 
 namespace qv {
-
-// Tahoma 11 pixels high; where Tahoma is missing the condensed DejaVu face,
-// then the system's sans-serif face.
-QFont window_font();
 
 // The background of a field that shows a value the user cannot type.
 inline const QColor read_only_background(0xFF, 0xFF, 0xE1);
