@@ -30,7 +30,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 namespace qv {
 namespace {
@@ -46,14 +45,6 @@ const char* const property_captions[] = {
 };
 constexpr int property_rows = 7;
 
-// A pixel coordinate from a value already in pixels, truncated toward zero
-// and kept inside the int range.
-int pixel(double v) {
-    if (std::isnan(v)) return 0;
-    constexpr double limit = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(v, -limit, limit));
-}
-
 QString number_text(double v) { return QString::fromStdString(format_fixed(v, 0)); }
 
 }  // namespace
@@ -68,9 +59,9 @@ void draw_rolled_sketch(Canvas& canvas, const RolledProfileData& d) {
     const float s = static_cast<float>(std::min({(W - 35) / d.b_f1, (W - 35) / d.b_f2, (H - 30) / height}));
     if (!(s > 0) || !std::isfinite(s)) return;
 
-    const int Y0 = pixel((H - height * s) * 0.5 + 10);
-    const int X_u = pixel((W - d.b_f2 * s) * 0.5);
-    const int X_l = pixel((W - d.b_f1 * s) * 0.5);
+    const int Y0 = to_pixel((H - height * s) * 0.5 + 10);
+    const int X_u = to_pixel((W - d.b_f2 * s) * 0.5);
+    const int X_l = to_pixel((W - d.b_f1 * s) * 0.5);
     const double rs = d.r * s;
     const double k = round_to_decimals(rs - 0.7071476856083131 * rs, 0);
     // Both flanges are drawn with the upper flange's width and thickness.
@@ -82,7 +73,7 @@ void draw_rolled_sketch(Canvas& canvas, const RolledProfileData& d) {
     const double yb = Y0 + (2 * d.t_f2 + d.h_w) * s;
     const double right_u = X_u + d.b_f2 * s;
     const double right_l = X_l + d.b_f2 * s;
-    const auto P = [](double x, double y) { return QPoint(pixel(x), pixel(y)); };
+    const auto P = [](double x, double y) { return QPoint(to_pixel(x), to_pixel(y)); };
     // Each root fillet is two straight pieces through its 45° point.
     const std::array<QPoint, 21> outline = {
         P(X_u, Y0),          P(right_u, Y0),      P(right_u, yu),      P(xr_u + rs, yu),    P(xr_u + k, yu + k),
@@ -141,7 +132,7 @@ void draw_welded_sketch(Canvas& canvas, const WeldedSection& section) {
     for (std::size_t i = 0; i < mm.size(); ++i) {
         const double x = std::trunc(mm[i].x + (w / 2) / s);
         const double y = std::trunc(mm[i].y + 30 / s);
-        points[i] = QPoint(pixel(x * s), pixel(y * s));
+        points[i] = QPoint(to_pixel(x * s), to_pixel(y * s));
     }
     canvas.set_brush_color(color_medium_grey);
     canvas.polygon(points);

@@ -8,6 +8,7 @@
 #include "ui/canvas_view.h"
 #include "ui/command_guard.h"
 #include "ui/list_selection.h"
+#include "ui/sketches.h"
 #include "ui/window_style.h"
 
 #include <QCheckBox>
@@ -23,7 +24,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 namespace qv {
@@ -31,13 +31,6 @@ namespace {
 
 // Rows stand this far from the supports (mm).
 constexpr double edge_distance = 50.0;
-
-// A pixel coordinate truncated toward zero, kept inside the int range.
-int pixel(double v) {
-    if (std::isnan(v)) return 0;
-    constexpr double limit = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(v, -limit, limit));
-}
 
 // A dimension between two points of the row centre line, `distance` pixels
 // above or below it: extension lines to 15 pixels beyond the dimension line,
@@ -108,7 +101,7 @@ void draw_layout(Canvas& canvas, const StudRecord& record, double span) {
 
     const double scale = 0.9 * W / T;
     const double shift = (W - std::trunc(T * scale)) * 0.5;
-    const auto x_of = [scale, shift](double v) { return pixel(std::trunc(v * scale) + shift); };
+    const auto x_of = [scale, shift](double v) { return to_pixel(std::trunc(v * scale) + shift); };
     const int y_c = (3 * g + 20 + H) / 2;
 
     const int pen_width = canvas.pen().width;
