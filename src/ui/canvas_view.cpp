@@ -4,21 +4,26 @@
 
 namespace qv {
 
-CanvasView::CanvasView(int width, int height, QWidget* parent) : QWidget(parent), canvas_(width, height) {
-    setFixedSize(width, height);
+CanvasView::CanvasView(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+Canvas& CanvasView::canvas() {
+    if (canvas_.width() != std::max(width(), 1) || canvas_.height() != std::max(height(), 1)) {
+        canvas_ = Canvas(width(), height());
+    }
+    return canvas_;
 }
 
-void CanvasView::clear() {
-    const CanvasBrush brush = canvas_.brush();
-    canvas_.set_brush({color_white, BrushStyle::solid});
-    canvas_.fill_rect(0, 0, canvas_.width(), canvas_.height());
-    canvas_.set_brush(brush);
-    update();
+const Canvas& CanvasView::render() {
+    if (painter_) {
+        canvas_ = Canvas(width(), height());
+        painter_(canvas_);
+    }
+    return canvas();
 }
 
 void CanvasView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, canvas_.image());
+    painter.drawImage(0, 0, render().image());
 }
 
 }  // namespace qv

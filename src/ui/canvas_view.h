@@ -1,10 +1,14 @@
 #pragma once
 
-#include <QWidget>
-
 #include "platform/canvas.h"
 
-// A picture the program draws into, shown at its own size.
+#include <QWidget>
+
+#include <functional>
+
+// A picture on a window: a canvas the size of the widget, shown as it is.
+// Either the owner draws into canvas() and calls update(), or a painter set
+// with set_painter draws the whole picture afresh on every paint.
 
 namespace qv {
 
@@ -12,19 +16,25 @@ class CanvasView final : public QWidget {
     Q_OBJECT
 
 public:
-    CanvasView(int width, int height, QWidget* parent = nullptr);
+    explicit CanvasView(QWidget* parent = nullptr);
 
-    Canvas& canvas() { return canvas_; }
+    // The picture, as large as the widget (cleared to white when the widget
+    // changes its size).
+    Canvas& canvas();
     const Canvas& canvas() const { return canvas_; }
 
-    // Fills the picture white.
-    void clear();
+    // Draws the picture on every paint; it must not open windows or throw.
+    void set_painter(std::function<void(Canvas&)> painter) { painter_ = std::move(painter); }
+
+    // The picture as the next paint shows it.
+    const Canvas& render();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Canvas canvas_;
+    Canvas canvas_{1, 1};
+    std::function<void(Canvas&)> painter_;
 };
 
 }  // namespace qv

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -28,9 +29,11 @@
 #include "materials/sheeting.h"
 #include "records/record_fields.h"
 #include "ui/canvas_view.h"
+#include "ui/list_selection.h"
 #include "ui/radio_group.h"
 #include "ui/section_pictures.h"
 #include "ui/string_grid.h"
+#include "ui/window_style.h"
 #include "ui/window_font.h"
 
 namespace qv {
@@ -53,31 +56,23 @@ constexpr int top_row_height = 215;
 
 QString text_of(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
-// A control with its object name; the other arguments go to its constructor.
-template <class Control, class... Args>
-Control* named(const QString& name, Args&&... args) {
-    auto* control = new Control(std::forward<Args>(args)...);
-    control->setObjectName(name);
-    return control;
-}
-
-QLabel* make_bold_label(const QString& name, const QString& text, QWidget* parent) {
-    QLabel* label = named<QLabel>(name, text, parent);
+QLabel* make_bold_label(const char* name, const QString& text, QWidget* parent) {
+    QLabel* label = make_named<QLabel>(name, text, parent);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
     return label;
 }
 
-QComboBox* make_drop_down_list(const QString& name, const QStringList& items, QWidget* parent) {
-    auto* combo = named<QComboBox>(name, parent);
+QComboBox* make_drop_down_list(const char* name, const QStringList& items, QWidget* parent) {
+    auto* combo = make_named<QComboBox>(name, parent);
     combo->addItems(items);
     return combo;
 }
 
 // A summary panel of a property dialog: sunken, text centred.
-QLabel* make_panel(const QString& name, QWidget* parent) {
-    auto* panel = named<QLabel>(name, QString(), parent);
+QLabel* make_panel(const char* name, QWidget* parent) {
+    auto* panel = make_named<QLabel>(name, QString(), parent);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAlignment(Qt::AlignCenter);
     panel->setMinimumHeight(24);
@@ -92,36 +87,34 @@ QGridLayout* make_form_grid(QGroupBox* group) {
     return grid;
 }
 
-// A read-only edit that the results display writes: disabled, cream.
-QLineEdit* make_result_edit(const QString& name, QWidget* parent) {
-    auto* edit = named<QLineEdit>(name, QStringLiteral("0"), parent);
-    edit->setReadOnly(true);
+// A value the results display writes: read-only, cream, disabled.
+QLineEdit* make_result_edit(const char* name, QWidget* parent) {
+    QLineEdit* edit = make_shown_value(name, parent);
+    edit->setText(QStringLiteral("0"));
     edit->setEnabled(false);
+    // Disabled, yet as legible as any other value.
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+    edit->setPalette(palette);
     edit->setFixedSize(number_edit_width, control_height);
-    edit->setStyleSheet(QStringLiteral("QLineEdit { background: #FFFBF0; color: black; }"));
     return edit;
 }
 
 }  // namespace
 
-TQuorvelMainForm::TQuorvelMainForm(QWidget* parent) : QMainWindow(parent) {
+TQuorvelMainForm::TQuorvelMainForm(QWidget* parent)
+    : QMainWindow(parent), number_rows_(project_number_fields(), this) {
     setObjectName(QStringLiteral("TQuorvelMainForm"));
     setFont(window_font());
     setWindowTitle(QStringLiteral("Quorvel"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    // The numeric fields of the record, one label and one edit each; the
-    // pages place them by control name.
-    for (const auto& field : project_number_fields()) {
-        number_labels_.push_back(named<QLabel>(text_of(field.label), text_of(field.caption), this));
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(text_of(field.control));
-        edit->setFixedSize(number_edit_width, control_height);
-        number_edits_.push_back(edit);
-    }
-    lbl_trib_width_left = number_label("edt_width_left");
-    lbl_trib_width_right = number_label("edt_width_right");
+    // The numeric fields of the record (one label and one edit each, made
+    // by number_rows_); the pages place them by field.
+    for (const auto& row : number_rows_.rows()) row.edit->setFixedSize(number_edit_width, control_height);
+    lbl_trib_width_left = number_rows_.label("spacing_left");
+    lbl_trib_width_right = number_rows_.label("spacing_right");
 
     build_menu_and_tool_bar();
 
@@ -148,9 +141,7 @@ TQuorvelMainForm::TQuorvelMainForm(QWidget* parent) : QMainWindow(parent) {
                              QStringLiteral("Воздействие 2c"), QStringLiteral("Воздействие 2d"),
                              QStringLiteral("Воздействие: 1b + 2c + 2d")});
     cmb_bx_impact->setCurrentIndex(4);
-    for (const std::string& name : sheeting_profile_names()) {
-        cmb_bx_corrugated_sheeting_part_number->addItem(QString::fromStdString(name));
-    }
+    set_list_items(*cmb_bx_corrugated_sheeting_part_number, sheeting_profile_names());
     cmb_bx_corrugated_sheeting_part_number->setCurrentIndex(0);
     set_results_captions_sp266();
     set_report_enabled(false);
@@ -166,22 +157,6 @@ TQuorvelMainForm::TQuorvelMainForm(QWidget* parent) : QMainWindow(parent) {
 TQuorvelMainForm::~TQuorvelMainForm() { save_recent_files(); }
 
 void TQuorvelMainForm::attach_dialogs(const ProgramDialogs& dialogs) { dialogs_ = dialogs; }
-
-QLabel* TQuorvelMainForm::number_label(std::string_view control) const {
-    const auto fields = project_number_fields();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (fields[i].control == control) return number_labels_[i];
-    }
-    return nullptr;
-}
-
-QLineEdit* TQuorvelMainForm::number_edit(std::string_view control) const {
-    const auto fields = project_number_fields();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (fields[i].control == control) return number_edits_[i];
-    }
-    return nullptr;
-}
 
 void TQuorvelMainForm::set_report_enabled(bool enabled) {
     btn_report->setEnabled(enabled);
@@ -291,25 +266,25 @@ QWidget* TQuorvelMainForm::build_static_scheme_page() {
     top->setSpacing(4);
     column->addWidget(top_row);
 
-    const auto add_number_row = [this](QGridLayout* grid, int row, std::string_view control) {
-        grid->addWidget(number_label(control), row, 0);
-        grid->addWidget(number_edit(control), row, 1);
+    const auto add_number_row = [this](QGridLayout* grid, int row, std::string_view field) {
+        grid->addWidget(number_rows_.label(field), row, 0);
+        grid->addWidget(number_rows_.edit(field), row, 1);
     };
 
     // Topology, the loads, the load factors, and the working-condition
     // factors above the other factors.
-    QGroupBox* topology = named<QGroupBox>(QStringLiteral("GrpBxTopology"), QStringLiteral("  Топология  "), page);
+    QGroupBox* topology = make_named<QGroupBox>("GrpBxTopology", QStringLiteral("  Топология  "), page);
     QGridLayout* grid = make_form_grid(topology);
-    add_number_row(grid, 0, "edt_span");
-    add_number_row(grid, 1, "edt_width_left");
-    add_number_row(grid, 2, "edt_width_right");
-    chck_bx_end_beam = named<QCheckBox>(QStringLiteral("chck_bx_end_beam"), QStringLiteral("Крайняя балка"), topology);
+    add_number_row(grid, 0, "span");
+    add_number_row(grid, 1, "spacing_left");
+    add_number_row(grid, 2, "spacing_right");
+    chck_bx_end_beam = make_named<QCheckBox>("chck_bx_end_beam", QStringLiteral("Крайняя балка"), topology);
     grid->addWidget(chck_bx_end_beam, 3, 0, 1, 2);
-    grid->addWidget(named<QLabel>(QStringLiteral("lbl_number_propping_supports"), QStringLiteral("Монтажные опоры"),
+    grid->addWidget(make_named<QLabel>("lbl_number_propping_supports", QStringLiteral("Монтажные опоры"),
                                topology),
                     4, 0);
     cmb_bx_number_propping_supports =
-        make_drop_down_list(QStringLiteral("cmb_bx_number_propping_supports"),
+        make_drop_down_list("cmb_bx_number_propping_supports",
                             {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
                             topology);
     cmb_bx_number_propping_supports->setToolTip(QStringLiteral("Задайте количество опор при бетонирование"));
@@ -319,82 +294,87 @@ QWidget* TQuorvelMainForm::build_static_scheme_page() {
     top->addWidget(topology);
 
     QGroupBox* loads =
-        named<QGroupBox>(QStringLiteral("grp_bx_load_cases"), QStringLiteral("  Нормативные загружения  "), page);
+        make_named<QGroupBox>("grp_bx_load_cases", QStringLiteral("  Нормативные загружения  "), page);
     grid = make_form_grid(loads);
-    grid->addWidget(make_bold_label(QStringLiteral("lbl_loads_first_stage"), QStringLiteral("Первая стадия"), loads),
+    grid->addWidget(make_bold_label("lbl_loads_first_stage", QStringLiteral("Первая стадия"), loads),
                     0, 0, 1, 2);
-    edt_SW_steel_beam = make_result_edit(QStringLiteral("edt_SW_steel_beam"), loads);
-    edt_SW_conc = make_result_edit(QStringLiteral("edt_SW_conc"), loads);
-    grid->addWidget(named<QLabel>(QStringLiteral("lbl_SW_steel_beam"), QStringLiteral("Вес стальной балки,  кН/м"), loads),
+    edt_SW_steel_beam = make_result_edit("edt_SW_steel_beam", loads);
+    edt_SW_conc = make_result_edit("edt_SW_conc", loads);
+    grid->addWidget(make_named<QLabel>("lbl_SW_steel_beam", QStringLiteral("Вес стальной балки,  кН/м"), loads),
                     1, 0);
     grid->addWidget(edt_SW_steel_beam, 1, 1);
-    grid->addWidget(named<QLabel>(QStringLiteral("lbl_SW_conc"), QStringLiteral("Вес свежеулож. бетона,  кН/м2"), loads),
+    grid->addWidget(make_named<QLabel>("lbl_SW_conc", QStringLiteral("Вес свежеулож. бетона,  кН/м2"), loads),
                     2, 0);
     grid->addWidget(edt_SW_conc, 2, 1);
-    add_number_row(grid, 3, "edt_SW_add_concrete");
-    add_number_row(grid, 4, "edt_dead_load_first_stage");
-    grid->addWidget(make_bold_label(QStringLiteral("lbl_loads_second_stage"), QStringLiteral("Вторая стадия"), loads),
+    add_number_row(grid, 3, "SW_add_concrete");
+    add_number_row(grid, 4, "DL_I");
+    grid->addWidget(make_bold_label("lbl_loads_second_stage", QStringLiteral("Вторая стадия"), loads),
                     5, 0, 1, 2);
-    add_number_row(grid, 6, "edt_dead_load_second_stage");
-    add_number_row(grid, 7, "edt_live_load");
+    add_number_row(grid, 6, "DL_II");
+    add_number_row(grid, 7, "LL");
     btn_add_impacts =
-        named<QPushButton>(QStringLiteral("btn_add_impacts"), QStringLiteral("Дополнительные воздействия"), loads);
+        make_named<QPushButton>("btn_add_impacts", QStringLiteral("Дополнительные воздействия"), loads);
     btn_add_impacts->setFixedHeight(control_height + 2);
     grid->addWidget(btn_add_impacts, 8, 0, 1, 2);
     grid->setRowStretch(9, 1);
     top->addWidget(loads);
 
-    QGroupBox* factors = named<QGroupBox>(QStringLiteral("GrpBxLoadsSafetyFactors"),
+    QGroupBox* factors = make_named<QGroupBox>("GrpBxLoadsSafetyFactors",
                                     QStringLiteral("  Коэффициенты надёжности по нагрузкам  "), page);
     grid = make_form_grid(factors);
     grid->addWidget(
-        make_bold_label(QStringLiteral("lbl_factors_first_stage"), QStringLiteral("Первая стадия"), factors), 0, 0,
+        make_bold_label("lbl_factors_first_stage", QStringLiteral("Первая стадия"), factors), 0, 0,
         1, 2);
-    add_number_row(grid, 1, "edt_gamma_f_st_SW");
-    add_number_row(grid, 2, "edt_gamma_f_concrete_SW");
-    add_number_row(grid, 3, "edt_gamma_f_add_concrete_SW");
-    add_number_row(grid, 4, "edt_gamma_f_DL_I");
+    add_number_row(grid, 1, "gamma_f_st_SW");
+    add_number_row(grid, 2, "gamma_f_concrete_SW");
+    add_number_row(grid, 3, "gamma_f_add_concrete_SW");
+    add_number_row(grid, 4, "gamma_f_DL_I");
     grid->addWidget(
-        make_bold_label(QStringLiteral("lbl_factors_second_stage"), QStringLiteral("Вторая стадия"), factors), 5, 0,
+        make_bold_label("lbl_factors_second_stage", QStringLiteral("Вторая стадия"), factors), 5, 0,
         1, 2);
-    add_number_row(grid, 6, "edt_gamma_f_DL_II");
-    add_number_row(grid, 7, "edt_gamma_f_LL");
+    add_number_row(grid, 6, "gamma_f_DL_II");
+    add_number_row(grid, 7, "gamma_f_LL");
     grid->setRowStretch(8, 1);
     top->addWidget(factors);
 
     auto* last_column = new QVBoxLayout;
     last_column->setSpacing(3);
-    QGroupBox* working = named<QGroupBox>(QStringLiteral("grp_bx_working_conditions_factors"),
+    QGroupBox* working = make_named<QGroupBox>("grp_bx_working_conditions_factors",
                                     QStringLiteral(" Коэффициенты условий работы "), page);
     grid = make_form_grid(working);
-    add_number_row(grid, 0, "edt_gamma_c");
-    add_number_row(grid, 1, "edt_gamma_bi");
-    add_number_row(grid, 2, "edt_gamma_si");
+    add_number_row(grid, 0, "gamma_c");
+    add_number_row(grid, 1, "gamma_bi");
+    add_number_row(grid, 2, "gamma_si");
     last_column->addWidget(working);
     // Two lines per factor: the captions are long.
     QGroupBox* other =
-        named<QGroupBox>(QStringLiteral("grp_bx_other_coeff"), QStringLiteral(" Прочие коэффициенты "), page);
+        make_named<QGroupBox>("grp_bx_other_coeff", QStringLiteral(" Прочие коэффициенты "), page);
     grid = make_form_grid(other);
     grid->setVerticalSpacing(6);
-    add_number_row(grid, 0, "edt_sheeting_continuity_coefficient");
-    add_number_row(grid, 1, "edt_fact_quasi_perm_load");
-    number_label("edt_sheeting_continuity_coefficient")->setWordWrap(true);
-    number_label("edt_fact_quasi_perm_load")->setWordWrap(true);
+    // Each factor at the top of its row, so that the second takes the first
+    // one's place when the first is hidden.
+    int row = 0;
+    for (const char* field : {"sheeting_continuity_coeff", "quasi_perm_load_fact"}) {
+        grid->addWidget(number_rows_.label(field), row, 0, Qt::AlignTop);
+        grid->addWidget(number_rows_.edit(field), row++, 1, Qt::AlignTop);
+    }
+    number_rows_.label("sheeting_continuity_coeff")->setWordWrap(true);
+    number_rows_.label("quasi_perm_load_fact")->setWordWrap(true);
     grid->setRowStretch(2, 1);
     last_column->addWidget(other, 1);
     top->addLayout(last_column);
 
     // The diagram with its choice of action and quantity.
     QGroupBox* scheme =
-        named<QGroupBox>(QStringLiteral("GrpBxStaticScheme"), QStringLiteral("Расчётная схема"), page);
+        make_named<QGroupBox>("GrpBxStaticScheme", QStringLiteral("Расчётная схема"), page);
     auto* scheme_column = new QVBoxLayout(scheme);
     scheme_column->setContentsMargins(2, 2, 2, 2);
     scheme_column->setSpacing(2);
     auto* choice = new QHBoxLayout;
     choice->setContentsMargins(8, 0, 8, 0);
     choice->setSpacing(8);
-    choice->addWidget(named<QLabel>(QStringLiteral("lblLoadCase"), QStringLiteral("Воздействие"), scheme));
-    cmb_bx_impact = make_drop_down_list(QStringLiteral("cmb_bx_impact"), {}, scheme);
+    choice->addWidget(make_named<QLabel>("lblLoadCase", QStringLiteral("Воздействие"), scheme));
+    cmb_bx_impact = make_drop_down_list("cmb_bx_impact", {}, scheme);
     cmb_bx_impact->setMinimumWidth(190);
     choice->addWidget(cmb_bx_impact);
     choice->addSpacing(16);
@@ -409,8 +389,8 @@ QWidget* TQuorvelMainForm::build_static_scheme_page() {
     choice->addWidget(rd_grp_internal_forces_type);
     choice->addStretch(1);
     scheme_column->addLayout(choice);
-    img_static_scheme = new CanvasView(1048, 214, scheme);
-    img_static_scheme->setObjectName(QStringLiteral("img_static_scheme"));
+    img_static_scheme = make_named<CanvasView>("img_static_scheme", scheme);
+    img_static_scheme->setFixedSize(1048, 214);
     scheme_column->addWidget(img_static_scheme, 0, Qt::AlignHCenter | Qt::AlignBottom);
     column->addWidget(scheme, 1);
     return page;
@@ -426,14 +406,14 @@ QWidget* TQuorvelMainForm::build_section_page() {
     // The five property dialogs, each a button and the panel of its summary.
     auto* left = new QVBoxLayout;
     left->setSpacing(4);
-    const auto property_group = [page, left](const QString& group_name, const QString& title,
-                                             const QString& button_name, const QString& button_text,
-                                             const QString& panel_name, QPushButton*& button) {
-        QGroupBox* group = named<QGroupBox>(group_name, title, page);
+    const auto property_group = [page, left](const char* group_name, const QString& title,
+                                             const char* button_name, const QString& button_text,
+                                             const char* panel_name, QPushButton*& button) {
+        QGroupBox* group = make_named<QGroupBox>(group_name, title, page);
         auto* line = new QHBoxLayout(group);
         line->setContentsMargins(8, 2, 8, 6);
         line->setSpacing(8);
-        button = named<QPushButton>(button_name, button_text, group);
+        button = make_named<QPushButton>(button_name, button_text, group);
         button->setFixedWidth(180);
         line->addWidget(button);
         QLabel* panel = make_panel(panel_name, group);
@@ -446,22 +426,22 @@ QWidget* TQuorvelMainForm::build_section_page() {
     QPushButton* rebar_button = nullptr;
     QPushButton* stud_button = nullptr;
     QPushButton* section_button = nullptr;
-    pnl_steel = property_group(QStringLiteral("GrpBxSteel"), QStringLiteral("  Сталь  "),
-                               QStringLiteral("BtBtnSteelChoice"), QStringLiteral("Выбрать/изменить сталь"),
-                               QStringLiteral("pnl_steel"), steel_button);
-    pnl_concrete_grade = property_group(QStringLiteral("GrpBxConcrete"), QStringLiteral("  Бетон  "),
-                                        QStringLiteral("BtnConcreteChoice"), QStringLiteral("Выбрать/изменить бетон"),
-                                        QStringLiteral("pnl_concrete_grade"), concrete_button);
-    pnl_rebar_viewer = property_group(QStringLiteral("GrpBxRebars"), QStringLiteral("  Арматура  "),
-                                      QStringLiteral("BtnRebarChoice"), QStringLiteral("Выбрать/изменить арматуру"),
-                                      QStringLiteral("pnl_rebar_viewer"), rebar_button);
+    pnl_steel = property_group("GrpBxSteel", QStringLiteral("  Сталь  "),
+                               "BtBtnSteelChoice", QStringLiteral("Выбрать/изменить сталь"),
+                               "pnl_steel", steel_button);
+    pnl_concrete_grade = property_group("GrpBxConcrete", QStringLiteral("  Бетон  "),
+                                        "BtnConcreteChoice", QStringLiteral("Выбрать/изменить бетон"),
+                                        "pnl_concrete_grade", concrete_button);
+    pnl_rebar_viewer = property_group("GrpBxRebars", QStringLiteral("  Арматура  "),
+                                      "BtnRebarChoice", QStringLiteral("Выбрать/изменить арматуру"),
+                                      "pnl_rebar_viewer", rebar_button);
     pnl_shear_stud_viewer = property_group(
-        QStringLiteral("GrpBxShearStuds"), QStringLiteral("  Гибкие упоры  "), QStringLiteral("BtBtnShearStudsChoice"),
-        QStringLiteral("Выбрать/изменить упоры"), QStringLiteral("pnl_shear_stud_viewer"), stud_button);
+        "GrpBxShearStuds", QStringLiteral("  Гибкие упоры  "), "BtBtnShearStudsChoice",
+        QStringLiteral("Выбрать/изменить упоры"), "pnl_shear_stud_viewer", stud_button);
     pnl_steel_section_viewer = property_group(
-        QStringLiteral("GrpBxSteelSection"), QStringLiteral("  Стальное сечение  "),
-        QStringLiteral("BtnSteelSectionChoice"), QStringLiteral("Выбрать/изменить сечение"),
-        QStringLiteral("pnl_steel_section_viewer"), section_button);
+        "GrpBxSteelSection", QStringLiteral("  Стальное сечение  "),
+        "BtnSteelSectionChoice", QStringLiteral("Выбрать/изменить сечение"),
+        "pnl_steel_section_viewer", section_button);
     connect(steel_button, &QPushButton::clicked, this, &TQuorvelMainForm::BtBtnSteelChoiceClick);
     connect(concrete_button, &QPushButton::clicked, this, &TQuorvelMainForm::BtnConcreteChoiceClick);
     connect(rebar_button, &QPushButton::clicked, this, &TQuorvelMainForm::BtnRebarChoiceClick);
@@ -475,30 +455,30 @@ QWidget* TQuorvelMainForm::build_section_page() {
     rdgrp_slab_type->set_item_index(slab_flat);
     left->addWidget(rdgrp_slab_type);
 
-    grp_bx_flat_slab = named<QGroupBox>(QStringLiteral("grp_bx_flat_slab"), QStringLiteral("Плоская плита"), page);
+    grp_bx_flat_slab = make_named<QGroupBox>("grp_bx_flat_slab", QStringLiteral("Плоская плита"), page);
     QGridLayout* grid = make_form_grid(grp_bx_flat_slab);
-    grid->addWidget(number_label("edt_h_f_flat"), 0, 0);
-    grid->addWidget(number_edit("edt_h_f_flat"), 0, 1);
-    grid->addWidget(number_label("edt_h_n"), 1, 0);
-    grid->addWidget(number_edit("edt_h_n"), 1, 1);
+    grid->addWidget(number_rows_.label("h_f_flat"), 0, 0);
+    grid->addWidget(number_rows_.edit("h_f_flat"), 0, 1);
+    grid->addWidget(number_rows_.label("gap"), 1, 0);
+    grid->addWidget(number_rows_.edit("gap"), 1, 1);
     grid->setRowStretch(2, 1);
     left->addWidget(grp_bx_flat_slab, 1);
 
     grp_bx_corrugated_slab =
-        named<QGroupBox>(QStringLiteral("grp_bx_corrugated_slab"), QStringLiteral("  Плита по настилу  "), page);
+        make_named<QGroupBox>("grp_bx_corrugated_slab", QStringLiteral("  Плита по настилу  "), page);
     grid = make_form_grid(grp_bx_corrugated_slab);
-    grid->addWidget(named<QLabel>(QStringLiteral("lbl_corrugated_sheet_type"), QStringLiteral("Марка:"),
+    grid->addWidget(make_named<QLabel>("lbl_corrugated_sheet_type", QStringLiteral("Марка:"),
                                grp_bx_corrugated_slab),
                     0, 0);
     cmb_bx_corrugated_sheeting_part_number =
-        make_drop_down_list(QStringLiteral("cmb_bx_corrugated_sheeting_part_number"), {}, grp_bx_corrugated_slab);
+        make_drop_down_list("cmb_bx_corrugated_sheeting_part_number", {}, grp_bx_corrugated_slab);
     cmb_bx_corrugated_sheeting_part_number->setFixedWidth(116);
     grid->addWidget(cmb_bx_corrugated_sheeting_part_number, 0, 1);
-    grid->addWidget(number_label("edt_h_f"), 1, 0);
-    grid->addWidget(number_edit("edt_h_f"), 1, 1);
-    chck_bx_wider_flange_up = named<QCheckBox>(QStringLiteral("chck_bx_wider_flange_up"),
+    grid->addWidget(number_rows_.label("h_f"), 1, 0);
+    grid->addWidget(number_rows_.edit("h_f"), 1, 1);
+    chck_bx_wider_flange_up = make_named<QCheckBox>("chck_bx_wider_flange_up",
                                              QStringLiteral(" Широкие полки сверху"), grp_bx_corrugated_slab);
-    chck_bx_sheet_orient_along = named<QCheckBox>(QStringLiteral("chck_bx_sheet_orient_along"),
+    chck_bx_sheet_orient_along = make_named<QCheckBox>("chck_bx_sheet_orient_along",
                                                 QStringLiteral(" Настил вдоль балки"), grp_bx_corrugated_slab);
     grid->addWidget(chck_bx_wider_flange_up, 2, 0, 1, 2);
     grid->addWidget(chck_bx_sheet_orient_along, 3, 0, 1, 2);
@@ -513,16 +493,16 @@ QWidget* TQuorvelMainForm::build_section_page() {
 
     // The combined section: its picture and the property grids.
     QGroupBox* combined =
-        named<QGroupBox>(QStringLiteral("GroupBox6"), QStringLiteral("  Комбинированное сечение  "), page);
+        make_named<QGroupBox>("GroupBox6", QStringLiteral("  Комбинированное сечение  "), page);
     auto* combined_column = new QVBoxLayout(combined);
     combined_column->setContentsMargins(6, 4, 6, 6);
     combined_column->setSpacing(6);
-    Image1 = new CanvasView(500, 270, combined);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    draw_combined_section_picture(Image1->canvas(), false);
-    Image2 = new CanvasView(500, 270, combined);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    draw_combined_section_picture(Image2->canvas(), true);
+    Image1 = make_named<CanvasView>("Image1", combined);
+    Image1->setFixedSize(500, 270);
+    Image1->set_painter([](Canvas& canvas) { draw_combined_section_picture(canvas, false); });
+    Image2 = make_named<CanvasView>("Image2", combined);
+    Image2->setFixedSize(500, 270);
+    Image2->set_painter([](Canvas& canvas) { draw_combined_section_picture(canvas, true); });
     Image2->hide();
     combined_column->addWidget(Image1, 0, Qt::AlignHCenter);
     combined_column->addWidget(Image2, 0, Qt::AlignHCenter);
@@ -530,24 +510,23 @@ QWidget* TQuorvelMainForm::build_section_page() {
 
     auto* pages = new QTabWidget(combined);
     pages->setObjectName(QStringLiteral("pg_ctrl_geom_char"));
-    const auto grid_page = [pages](const QString& page_name, const QString& caption, QTableWidget*& grid_out,
-                                   const QString& grid_name, int rows) {
-        auto* sheet = new QWidget;
-        sheet->setObjectName(page_name);
+    const auto grid_page = [pages](const char* page_name, const QString& caption, QTableWidget*& grid_out,
+                                   const char* grid_name, int rows) {
+        auto* sheet = make_named<QWidget>(page_name);
         auto* layout = new QVBoxLayout(sheet);
         layout->setContentsMargins(2, 2, 2, 2);
-        grid_out = make_string_grid(grid_name, rows, {480, 190}, sheet);
+        grid_out = make_string_grid(QString::fromLatin1(grid_name), rows, {480, 190}, sheet);
         grid_out->horizontalHeader()->setStretchLastSection(true);
         grid_out->setFixedHeight(7 * 24 + 2);
         layout->addWidget(grid_out);
         pages->addTab(sheet, caption);
     };
-    grid_page(QStringLiteral("tb_sht_composite_geom_char"), QStringLiteral("Сталежелезобетонное сечение"),
-              strng_grd_compos_sect_geom_character, QStringLiteral("strng_grd_compos_sect_geom_character"), 7);
-    grid_page(QStringLiteral("tb_sht_steel_geom_char"), QStringLiteral("Стальное сечение"),
-              strng_grd_steel_sect_geom_character, QStringLiteral("strng_grd_steel_sect_geom_character"), 7);
-    grid_page(QStringLiteral("tb_sht_concrete_geom_char"), QStringLiteral("Железобетонное сечение"),
-              strng_grd_concrete_sect_geom_character, QStringLiteral("strng_grd_concrete_sect_geom_character"), 5);
+    grid_page("tb_sht_composite_geom_char", QStringLiteral("Сталежелезобетонное сечение"),
+              strng_grd_compos_sect_geom_character, "strng_grd_compos_sect_geom_character", 7);
+    grid_page("tb_sht_steel_geom_char", QStringLiteral("Стальное сечение"),
+              strng_grd_steel_sect_geom_character, "strng_grd_steel_sect_geom_character", 7);
+    grid_page("tb_sht_concrete_geom_char", QStringLiteral("Железобетонное сечение"),
+              strng_grd_concrete_sect_geom_character, "strng_grd_concrete_sect_geom_character", 5);
     combined_column->addWidget(pages);
     row->addWidget(combined, 1);
     return page;
@@ -570,10 +549,10 @@ QWidget* TQuorvelMainForm::build_bottom_row() {
     auto* row = new QHBoxLayout(bottom);
     row->setContentsMargins(6, 0, 8, 2);
     row->setSpacing(8);
-    QPushButton* calculate = named<QPushButton>(QStringLiteral("BtnCalculate"), QStringLiteral("Расчёт"), bottom);
-    btn_report = named<QPushButton>(QStringLiteral("btn_report"), QStringLiteral("Отчёт"), bottom);
-    QPushButton* exit = named<QPushButton>(QStringLiteral("BtBtnExit"), QStringLiteral("Выход"), bottom);
-    QPushButton* logger = named<QPushButton>(QStringLiteral("btn_logger"), QStringLiteral("Лог"), bottom);
+    QPushButton* calculate = make_named<QPushButton>("BtnCalculate", QStringLiteral("Расчёт"), bottom);
+    btn_report = make_named<QPushButton>("btn_report", QStringLiteral("Отчёт"), bottom);
+    QPushButton* exit = make_named<QPushButton>("BtBtnExit", QStringLiteral("Выход"), bottom);
+    QPushButton* logger = make_named<QPushButton>("btn_logger", QStringLiteral("Лог"), bottom);
     logger->hide();
     for (QPushButton* button : {calculate, btn_report, exit}) {
         button->setFixedWidth(90);
@@ -587,8 +566,8 @@ QWidget* TQuorvelMainForm::build_bottom_row() {
     row->addSpacing(8);
     row->addWidget(rd_grp_code);
     row->addStretch(1);
-    row->addWidget(number_label("edt_max_elem_length"));
-    row->addWidget(number_edit("edt_max_elem_length"));
+    row->addWidget(number_rows_.label("max_elem_length"));
+    row->addWidget(number_rows_.edit("max_elem_length"));
 
     connect(calculate, &QPushButton::clicked, this, &TQuorvelMainForm::BtnCalculateClick);
     connect(btn_report, &QPushButton::clicked, this, &TQuorvelMainForm::btn_reportClick);

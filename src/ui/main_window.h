@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "records/records.h"
+#include "ui/number_rows.h"
 #include "ui/recent_files.h"
 
 class QAction;
@@ -123,6 +124,7 @@ public:
     void show_results();
     // Report disabled, results page hidden, diagram white, grid values empty.
     void clear_results_display();
+    void clear_diagram();
 
     void set_results_captions_sp266();
     void set_results_captions_sp35();
@@ -177,9 +179,6 @@ private:
     QWidget* build_bottom_row();
     void connect_inputs();
     void set_property_grid_captions();
-    // The label and edit of a numeric field of ProjectRecord, by control name.
-    QLabel* number_label(std::string_view control) const;
-    QLineEdit* number_edit(std::string_view control) const;
     void set_report_enabled(bool enabled);
 
     // Handlers (main_window_inputs.cpp).
@@ -256,8 +255,7 @@ private:
     QWidget* tb_results = nullptr;
 
     // The numeric fields of ProjectRecord, in the order of their table.
-    std::vector<QLabel*> number_labels_;
-    std::vector<QLineEdit*> number_edits_;
+    NumberRows<ProjectRecord> number_rows_;
 
     // Static scheme page.
     QLabel* lbl_trib_width_left = nullptr;

@@ -25,6 +25,7 @@
 #include "ui/canvas_view.h"
 #include "ui/command_guard.h"
 #include "ui/concrete_dialog.h"
+#include "ui/list_selection.h"
 #include "ui/numeric_input.h"
 #include "ui/radio_group.h"
 #include "ui/rebar_dialog.h"
@@ -40,8 +41,8 @@ const QString warning_caption = QStringLiteral("Предупреждение!");
 }  // namespace
 
 void TQuorvelMainForm::connect_inputs() {
-    for (QLineEdit* edit : number_edits_) {
-        connect(edit, &QLineEdit::textChanged, this, &TQuorvelMainForm::OnControlsChange);
+    for (const auto& row : number_rows_.rows()) {
+        connect(row.edit, &QLineEdit::textChanged, this, &TQuorvelMainForm::OnControlsChange);
     }
     // The results display writes the self-weights first, so that what it
     // draws after them stays.
@@ -120,16 +121,15 @@ void TQuorvelMainForm::fill_controls() {
     project_name_ = untitled_name;
     setWindowTitle(title_prefix + project_name_);
     rd_grp_code->set_item_index(r.code);
-    const auto fields = project_number_fields();
-    for (std::size_t i = 0; i < fields.size(); ++i) number_edits_[i]->setText(format_general(r.*fields[i].member));
+    number_rows_.fill(r);
     chck_bx_end_beam->setChecked(r.end_beam);
     cmb_bx_number_propping_supports->setCurrentIndex(r.propp_supps_count);
     cmb_bx_impact->setCurrentIndex(r.impact);
     rd_grp_internal_forces_type->set_item_index(r.internal_forces_type);
     rdgrp_slab_type->set_item_index(r.slab_type);
-    // The list's own search: the whole text, letter case ignored.
-    cmb_bx_corrugated_sheeting_part_number->setCurrentIndex(cmb_bx_corrugated_sheeting_part_number->findText(
-        QString::fromStdString(r.corrugated_sheeting_part_number), Qt::MatchFixedString));
+    // The list rule of every window: the stored name, letter case ignored.
+    select_listed_item(*cmb_bx_corrugated_sheeting_part_number, r.corrugated_sheeting_index,
+                       r.corrugated_sheeting_part_number);
     chck_bx_wider_flange_up->setChecked(r.is_wider_flange_up);
     chck_bx_sheet_orient_along->setChecked(r.is_oriented_along);
     update_summaries();
@@ -137,13 +137,12 @@ void TQuorvelMainForm::fill_controls() {
 
 void TQuorvelMainForm::gather_controls() {
     ProjectRecord& r = project_record_;
-    const auto fields = project_number_fields();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const auto& field = fields[i];
+    for (const auto& row : number_rows_.rows()) {
+        const NumberField<ProjectRecord>& field = *row.field;
         // The label's caption as it stands names the field (the left spacing
         // of an edge beam is the slab's overhang).
-        const QString label = number_labels_[i]->text();
-        const QString text = number_edits_[i]->text();
+        const QString label = row.label->text();
+        const QString text = row.edit->text();
         if (field.check == NumberCheck::positive) {
             require_positive_field(label, text, r.*field.member);
         } else {
@@ -202,8 +201,8 @@ void TQuorvelMainForm::change_code(int code) {
 
 void TQuorvelMainForm::set_main_mode_sp266() {
     btn_add_impacts->show();
-    number_label("edt_sheeting_continuity_coefficient")->show();
-    number_edit("edt_sheeting_continuity_coefficient")->show();
+    number_rows_.label("sheeting_continuity_coeff")->show();
+    number_rows_.edit("sheeting_continuity_coeff")->show();
     rdgrp_slab_type->set_item_index(slab_flat);
     rdgrp_slab_type->button(slab_on_sheeting)->show();
     grp_bx_corrugated_slab->hide();
@@ -218,8 +217,8 @@ void TQuorvelMainForm::set_main_mode_sp35() {
     rdgrp_slab_type->button(slab_on_sheeting)->hide();
     grp_bx_corrugated_slab->hide();
     btn_add_impacts->hide();
-    number_label("edt_sheeting_continuity_coefficient")->hide();
-    number_edit("edt_sheeting_continuity_coefficient")->hide();
+    number_rows_.label("sheeting_continuity_coeff")->hide();
+    number_rows_.edit("sheeting_continuity_coeff")->hide();
 }
 
 void TQuorvelMainForm::update_summaries() {
@@ -295,7 +294,7 @@ void TQuorvelMainForm::BtBtnShearStudsChoiceClick() {
     run_command(QStringLiteral("Выбрать/изменить упоры"), [this] {
         // The stud layout picture is drawn for the span as typed.
         double span = 0;
-        require_positive_field(number_label("edt_span")->text(), number_edit("edt_span")->text(), span);
+        require_positive_field(number_rows_.label("span")->text(), number_rows_.edit("span")->text(), span);
         dialogs_.stud->set_beam_span(span);
         dialogs_.stud->exec();
         pnl_shear_stud_viewer->setText(dialogs_.stud->get_summary());

@@ -132,11 +132,18 @@ void TQuorvelMainForm::clear_results_display() {
     if (btn_report->isEnabled() || NOutReport->isEnabled()) set_report_enabled(false);
     const int results_page = PgCntrlQuorvel->indexOf(tb_results);
     if (PgCntrlQuorvel->isTabVisible(results_page)) PgCntrlQuorvel->setTabVisible(results_page, false);
-    img_static_scheme->clear();
+    clear_diagram();
     clear_grid_values(strng_grd_compos_sect_geom_character);
     clear_grid_values(strng_grd_concrete_sect_geom_character);
     clear_grid_values(strng_grd_steel_sect_geom_character);
     clear_grid_values(strng_grd_results);
+}
+
+void TQuorvelMainForm::clear_diagram() {
+    Canvas& canvas = img_static_scheme->canvas();
+    canvas.set_brush({color_white, BrushStyle::solid});
+    canvas.fill_rect(0, 0, canvas.width(), canvas.height());
+    img_static_scheme->update();
 }
 
 bool TQuorvelMainForm::results_shown() const { return btn_report->isEnabled(); }

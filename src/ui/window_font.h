@@ -4,9 +4,9 @@
 
 namespace qv {
 
-// The font of the program's windows: Tahoma 11 pixels high, or the system's
-// sans-serif font where Tahoma is missing. The fixed window sizes are laid
-// out for it.
+// The font of the program's windows: Tahoma 11 pixels high; where Tahoma is
+// missing the condensed DejaVu face, then the system's sans-serif font. The
+// fixed window sizes are laid out for it.
 QFont window_font();
 
 }  // namespace qv

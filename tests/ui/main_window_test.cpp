@@ -11,6 +11,7 @@
 #include "ui/concrete_dialog.h"
 #include "ui/diagrams.h"
 #include "ui/numeric_input.h"
+#include "ui/rebar_dialog.h"
 #include "ui/steel_grade_dialog.h"
 #include "ui/stud_dialog.h"
 
@@ -84,7 +85,7 @@ TEST_F(MainWindowTest, StartUpCalculatesAndShowsTheDefaultProject) {
     EXPECT_EQ(find<QLabel>("pnl_steel")->text(), QStringLiteral("С390Б"));
     EXPECT_EQ(find<QLabel>("pnl_concrete_grade")->text(), QStringLiteral("B25"));
     EXPECT_EQ(find<QLabel>("pnl_rebar_viewer")->text(), QStringLiteral("A240"));
-    EXPECT_EQ(find<QLabel>("pnl_shear_stud_viewer")->text(), windows().stud().get_summary());
+    EXPECT_EQ(find<QLabel>("pnl_shear_stud_viewer")->text(), QStringLiteral("SDx22x75"));
 
     EXPECT_EQ(edit("edt_SW_steel_beam")->text(), QStringLiteral("1.41"));
     EXPECT_EQ(edit("edt_SW_conc")->text(), QStringLiteral("2.21"));
@@ -168,6 +169,43 @@ TEST_F(MainWindowTest, AnExpressionIsStoredAsItsValue) {
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(main().project_record().LL, 14);
     EXPECT_EQ(main().project_record().DL_II, 2.5);
+    EXPECT_TRUE(results_displayed());
+}
+
+TEST_F(MainWindowTest, UnappliedDialogTextIsCheckedBeforeTheCalculationTakesIt) {
+    start();
+    QLineEdit* modulus = windows().rebar().findChild<QLineEdit*>(QStringLiteral("edt_E_s"));
+    QLineEdit* yield_strength = windows().stud().findChild<QLineEdit*>(QStringLiteral("edt_stud_yield_strength"));
+    ASSERT_NE(modulus, nullptr);
+    ASSERT_NE(yield_strength, nullptr);
+
+    // Typed in the dialogs and never applied: a text that is no number, and
+    // a zero.
+    modulus->setText(QStringLiteral("2.1e5x"));
+    calculate();
+    EXPECT_EQ(boxes.shown,
+              (std::vector<ShownBox>{{Kind::error, QStringLiteral("Строка (2.1e5x) не может быть преобразована в число"),
+                                      field("Модуль упругости, МПа:")}}));
+    EXPECT_EQ(windows().rebar().record().E_s, RebarRecord().E_s);
+    EXPECT_FALSE(results_displayed());
+
+    boxes.shown.clear();
+    modulus->setText(QStringLiteral("200000"));
+    yield_strength->setText(QStringLiteral("0"));
+    calculate();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].caption, field("Предел текучести, [МПа]"));
+    EXPECT_EQ(windows().rebar().record().E_s, RebarRecord().E_s);  // no dialog is gathered
+    EXPECT_EQ(windows().stud().record().yield_strength, StudRecord().yield_strength);
+    EXPECT_FALSE(results_displayed());
+
+    // Valid text is taken as it stands, applied or not.
+    boxes.shown.clear();
+    yield_strength->setText(QStringLiteral("300"));
+    calculate();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(windows().rebar().record().E_s, 200000);
+    EXPECT_EQ(windows().stud().record().yield_strength, 300);
     EXPECT_TRUE(results_displayed());
 }
 
