@@ -30,6 +30,7 @@ ResultsGridTexts BeamResultsSP266::fill_results_grid() const {
 // ---------------------------------------------------------------- check
 
 BeamCheckSP266::BeamCheckSP266(const BeamInputSP266& input) : BeamInputSP266(input) {
+    check_records();
     geometry_ = make_system_geometry();
     std::unique_ptr<GeneralSteelSection> steel = make_steel_section();
     std::unique_ptr<GeneralConcreteSection> slab = make_concrete_section(*steel);

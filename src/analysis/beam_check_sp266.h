@@ -81,7 +81,9 @@ public:
 // conditions and materials) and reuses it at every section.
 class BeamCheckSP266 : public BeamInputSP266 {
 public:
-    // Throws what the factories throw (CalculationError).
+    // Checks the records (BeamInput::check_records), then builds. Throws
+    // CalculationError for records that fail the check and what the factories
+    // throw.
     explicit BeamCheckSP266(const BeamInputSP266& input);
 
     // Checks every node in order. The results set holds copies of the geometry,

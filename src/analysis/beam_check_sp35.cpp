@@ -41,6 +41,7 @@ ResultsGridTexts BeamResultsSP35::fill_results_grid() const {
 // ---------------------------------------------------------------- check
 
 BeamCheckSP35::BeamCheckSP35(const BeamInputSP35& input) : BeamInputSP35(input) {
+    check_records();
     geometry_ = make_system_geometry();
     const ConcreteMaterialSP35 concrete_material = make_concrete_material();
 

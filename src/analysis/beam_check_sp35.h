@@ -125,9 +125,10 @@ public:
 // calculation object once and reuses it for every section.
 class BeamCheckSP35 : public BeamInputSP35 {
 public:
-    // Builds the geometry, loads, stage forces, working conditions and the three
-    // combined sections. Throws CalculationError when one of them cannot be
-    // built.
+    // Checks the records (BeamInput::check_records), then builds the geometry,
+    // loads, stage forces, working conditions and the three combined sections.
+    // Throws CalculationError for records that fail the check or when one of
+    // the objects cannot be built.
     explicit BeamCheckSP35(const BeamInputSP35& input);
 
     // Tests the flat-plate condition, then checks every section. Throws

@@ -6,6 +6,7 @@
 namespace qv {
 
 StudCheckSP266::StudCheckSP266(const BeamInputSP266& input) : BeamInputSP266(input) {
+    check_records();
     geometry_ = make_system_geometry();
     std::unique_ptr<GeneralSteelSection> steel = make_steel_section();
     std::unique_ptr<GeneralConcreteSection> slab = make_concrete_section(*steel);

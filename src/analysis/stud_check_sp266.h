@@ -42,9 +42,10 @@ struct StudCheckResultSP266 {
 
 class StudCheckSP266 : public BeamInputSP266 {
 public:
-    // Builds the shear-flow diagram from the stage forces and the short-term
-    // combined section. Throws what the factories and the diagram throw
-    // (CalculationError).
+    // Checks the records (BeamInput::check_records), then builds the shear-flow
+    // diagram from the stage forces and the short-term combined section.
+    // Throws CalculationError for records that fail the check and what the
+    // factories and the diagram throw.
     explicit StudCheckSP266(const BeamInputSP266& input);
 
     // Lays out the stud rows and checks each. Throws CalculationError for a

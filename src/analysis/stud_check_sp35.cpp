@@ -6,6 +6,7 @@
 namespace qv {
 
 StudCheckSP35::StudCheckSP35(const BeamInputSP35& input) : BeamInputSP35(input) {
+    check_records();
     geometry_ = make_system_geometry();
     std::unique_ptr<GeneralSteelSection> steel = make_steel_section();
     std::unique_ptr<GeneralConcreteSection> slab = make_concrete_section(*steel);

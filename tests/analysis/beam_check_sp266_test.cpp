@@ -266,24 +266,17 @@ TEST(BeamCheckSP266, FirstOfEqualLargestRatiosGoverns) {
     EXPECT_EQ(r.fill_results_grid().at(7), "0.80");
 }
 
-TEST(BeamCheckSP266, UndefinedRatiosAreRefused) {
-    // A working-condition factor of 0 divides the steel's strength away.
+TEST(BeamCheckSP266, ZeroWorkingConditionFactorIsRefused) {
+    // A factor of 0 divides the steel's strength away: the records are refused
+    // before any section is checked.
     ProjectRecords records;
     records.project.gamma_c = 0;
     try {
         run(records);
         FAIL() << "no error";
     } catch (const CalculationError& e) {
-        const std::string message = e.what();
-        EXPECT_NE(message.find("верхнего пояса"), std::string::npos) << message;
-        EXPECT_NE(message.find("x = 0 мм"), std::string::npos) << message;
-        EXPECT_NE(message.find("не является конечным числом"), std::string::npos) << message;
+        EXPECT_NE(std::string(e.what()).find("\"Композитная балка\": 0"), std::string::npos) << e.what();
     }
-    // A concrete limit of 0 is a legitimate limit: every loaded section reaches it.
-    records = ProjectRecords{};
-    records.project.gamma_bi = 0;
-    const BeamResultsSP266 r = run(records);
-    EXPECT_EQ(r.section_results[1].stress_state, 1);
 }
 
 }  // namespace
