@@ -9,6 +9,7 @@
 #include <random>
 #include <system_error>
 
+#include "files/message_text.h"
 #include "files/project_file_error.h"
 
 namespace qv {
@@ -83,7 +84,7 @@ fs::path temporary_beside(const fs::path& target) {
 
 std::string path_text(const fs::path& path) {
     const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
+    return valid_utf8(std::string(text.begin(), text.end()));
 }
 
 std::string read_whole_file(const fs::path& path) {

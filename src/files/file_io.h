@@ -9,7 +9,7 @@
 
 namespace qv {
 
-// The path as UTF-8 text, for messages.
+// The path as UTF-8 text, for messages (bytes that are not UTF-8 replaced).
 std::string path_text(const std::filesystem::path& path);
 
 // The whole content of a file, byte for byte. Throws ProjectFileError
