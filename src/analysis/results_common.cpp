@@ -9,12 +9,30 @@ std::string results_grid_position(double x) { return format_fixed(x, 0); }
 
 std::string results_grid_ratio(double ratio) { return format_fixed(ratio, 2); }
 
-double require_finite(double value, std::string_view quantity, double x) {
-    if (std::isfinite(value)) return value;
-    throw CalculationError("Расчёт невозможен: значение величины «" + std::string(quantity) + "» при x = " +
-                           format_fixed(x, 0) +
-                           " мм не является конечным числом (деление на ноль). Проверьте коэффициенты условий "
-                           "работы, прочность материалов и размеры сечений.");
+void throw_not_finite(std::string_view quantity, const double* x) {
+    std::string message = "Расчёт невозможен: значение величины «" + std::string(quantity) + "»";
+    if (x) message += " при x = " + format_fixed(*x, 0) + " мм";
+    message +=
+        " не является конечным числом. Проверьте исходные данные: нагрузки, коэффициенты, характеристики "
+        "материалов и размеры сечений так велики или так малы, что расчёт выходит за пределы представимых чисел.";
+    throw CalculationError(message);
+}
+
+bool all_finite(const SectionForces& f) {
+    return all_finite(f.M_1a, f.M_1b, f.M_2c, f.M_2d, f.M_total, f.Q_1a, f.Q_1b, f.Q_2c, f.Q_2d, f.Q_total, f.R_1a,
+                      f.R_1b, f.R_2c, f.R_2d, f.R_total, f.f_1a, f.f_1b, f.f_2c, f.f_2d, f.f_total);
+}
+
+void require_finite_forces(const SectionForces& f, double x) {
+    if (all_finite(f)) return;
+    for (int i = 0; i < impact_count; ++i) {
+        const auto impact = static_cast<Impact>(i);
+        const std::string action = impact_name(impact);
+        require_finite(f.moment(impact), "изгибающий момент M_" + action, x);
+        require_finite(f.shear(impact), "поперечная сила Q_" + action, x);
+        require_finite(f.reaction(impact), "опорная реакция R_" + action, x);
+        require_finite(f.deflection(impact), "прогиб f_" + action, x);
+    }
 }
 
 void require_positive_stud_resistance(double P_rd) {

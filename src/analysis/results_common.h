@@ -29,10 +29,31 @@ using ResultsGridTexts = std::map<int, std::string>;
 std::string results_grid_position(double x);
 std::string results_grid_ratio(double ratio);
 
-// Returns `value` when it is finite; otherwise throws CalculationError naming
-// the quantity and the position x (mm) where it came out undefined, which
-// happens when a factor or strength of the input is 0.
-double require_finite(double value, std::string_view quantity, double x);
+// Throws CalculationError saying that `quantity` (at the position x in mm,
+// when given) came out as a number that is not finite: an input so large or so
+// small that the calculation overflows.
+[[noreturn]] void throw_not_finite(std::string_view quantity, const double* x);
+
+// Returns `value` when it is finite; otherwise throws as throw_not_finite.
+inline double require_finite(double value, std::string_view quantity, double x) {
+    if (!std::isfinite(value)) [[unlikely]] throw_not_finite(quantity, &x);
+    return value;
+}
+inline double require_finite(double value, std::string_view quantity) {
+    if (!std::isfinite(value)) [[unlikely]] throw_not_finite(quantity, nullptr);
+    return value;
+}
+
+// True when every value is finite; cheap enough to run on every result, so
+// that the naming scan runs only when something is wrong.
+template <class... Values>
+bool all_finite(Values... values) {
+    return (static_cast<int>(std::isfinite(values)) & ...) != 0;
+}
+
+// The twenty force columns at x, each named when it is not finite.
+void require_finite_forces(const SectionForces& forces, double x);
+bool all_finite(const SectionForces& f);
 
 // Refuses a design resistance of one stud that is not a positive number (a
 // yield strength, working-condition factor or concrete strength of 0).
@@ -140,6 +161,37 @@ protected:
 template <class Row>
 const Row* find_critical_stud_row(const std::vector<Row>& rows) {
     return find_first_largest(rows, [](const Row& r) { return std::fabs(r.st_rat); });
+}
+
+// Throws CalculationError naming the first number of a stud check result
+// (either code) that is not finite: the stud's resistance, the spacings and
+// rows of the connection, the plotted shear flow, and every row result.
+template <class StudResult>
+void require_finite_stud_results(const StudResult& result) {
+    const auto& connection = result.shear_connection;
+    const auto& stud = connection.resistance;
+    require_finite(stud.diameter, "диаметр упора");
+    require_finite(stud.height, "высота упора");
+    require_finite(stud.yield_strength, "предел текучести упора");
+    require_finite(stud.P_rd, "несущая способность упора P_rd");
+    require_finite(connection.span, "пролёт");
+    require_finite(connection.edge_studs_dist, "шаг упоров в крайних третях");
+    require_finite(connection.middle_studs_dist, "шаг упоров в средней трети");
+    for (const auto& row : connection.rows) {
+        require_finite(row.x_left, "начало участка ряда упоров", row.x);
+        require_finite(row.x_right, "конец участка ряда упоров", row.x);
+        if constexpr (requires { row.k; }) require_finite(row.k, "коэффициент k ряда упоров", row.x);
+    }
+    for (std::size_t i = 0; i < result.shear_flow_values.size() && i < result.shear_flow_positions.size(); ++i) {
+        const double x = require_finite(result.shear_flow_positions[i], "абсцисса эпюры сдвигающих усилий");
+        require_finite(result.shear_flow_values[i], "сдвигающее погонное усилие", x);
+    }
+    for (const auto& row : result.row_results) {
+        require_finite(row.coord_sr, "координата ряда упоров");
+        require_finite(row.S_Ed_r, "сдвигающее усилие на ряд упоров S_Ed,r", row.coord_sr);
+        if constexpr (requires { row.k; }) require_finite(row.k, "коэффициент k ряда упоров", row.coord_sr);
+        require_finite(row.st_rat, "коэффициент использования ряда упоров", row.coord_sr);
+    }
 }
 
 // The two stud rows of the results grid: the position of the critical row in

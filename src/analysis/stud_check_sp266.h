@@ -49,8 +49,11 @@ public:
     explicit StudCheckSP266(const BeamInputSP266& input);
 
     // Lays out the stud rows and checks each. Throws CalculationError for a
-    // stud as high as the sheeting, and for a stud resistance that is not a
-    // positive number (a yield strength or factor of 0).
+    // stud as high as the sheeting, for a stud resistance that is not a
+    // positive number, for a span whose rows the check cannot sum within its
+    // bound, and when a number of the result is not finite
+    // (require_finite_stud_results), so a result returned holds finite
+    // numbers only.
     StudCheckResultSP266 run() const;
 
     // The result of one row of `connection`.
