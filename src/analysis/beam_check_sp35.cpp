@@ -26,18 +26,23 @@ FlatPlateNotApplicable::FlatPlateNotApplicable()
 
 namespace {
 
+// The stresses, slab forces, factors and ratios. The coefficient map is not
+// walked here: its values are ω and the η (checked here), 1 + (ω − 1)·η and
+// that divided by c ≥ 1, finite whenever those are.
 bool all_finite_after_forces(const SectionResultSP35& r) {
     const SlabForcesSP35& N = r.slab_forces;
     const PlasticFactorsSP35& P = r.plastic_factors;
-    bool finite = all_finite(r.sigma_b_shr, r.sigma_b_cr, r.sigma_s_shr, r.sigma_s_cr, r.sigma_b_add, r.sigma_s_add,
-                             r.sigma_b, r.sigma_s, N.N_0, N.N_1, N.N_u, N.u_0, N.u_1, N.u_u, P.omega, P.eta_0,
-                             P.eta_1, P.eta_u, r.uf_ratio, r.lf_ratio, r.conc_ratio, r.ratio_shear,
-                             r.i_section_ratio);
+    return all_finite(r.sigma_b_shr, r.sigma_b_cr, r.sigma_s_shr, r.sigma_s_cr, r.sigma_b_add, r.sigma_s_add,
+                      r.sigma_b, r.sigma_s, N.N_0, N.N_1, N.N_u, N.u_0, N.u_1, N.u_u, P.omega, P.eta_0, P.eta_1,
+                      P.eta_u, r.uf_ratio, r.lf_ratio, r.conc_ratio, r.ratio_shear, r.i_section_ratio);
+}
+
+// Every value of a result, the coefficient map included.
+bool all_finite_fields(const SectionResultSP35& r) {
+    bool finite = all_finite(r.forces) && all_finite_after_forces(r);
     for (const auto& [key, value] : r.coefficients) finite = finite && std::isfinite(value);
     return finite;
 }
-
-bool all_finite_fields(const SectionResultSP35& r) { return all_finite(r.forces) && all_finite_after_forces(r); }
 
 // What is the same at every section.
 void require_finite_set(const SystemGeometry& geometry, const BeamLoads& loads,
