@@ -23,9 +23,7 @@ bool all_finite_fields(const SectionResultSP266& r) { return all_finite(r.forces
 // What is the same at every section.
 void require_finite_set(const SystemGeometry& geometry, const BeamLoads& loads,
                         const WorkingConditionFactors& working_conditions, const CombinedSectionSP266& section) {
-    require_finite_geometry(geometry);
-    require_finite_loads(loads);
-    require_finite_working_conditions(working_conditions);
+    require_finite_set_parts(geometry, loads, working_conditions);
     require_finite_combined_section(section);
 }
 

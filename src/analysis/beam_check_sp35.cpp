@@ -48,9 +48,7 @@ bool all_finite_fields(const SectionResultSP35& r) {
 void require_finite_set(const SystemGeometry& geometry, const BeamLoads& loads,
                         const WorkingConditionFactors& working_conditions,
                         const std::array<CombinedSectionSP35, 3>& sections) {
-    require_finite_geometry(geometry);
-    require_finite_loads(loads);
-    require_finite_working_conditions(working_conditions);
+    require_finite_set_parts(geometry, loads, working_conditions);
     for (const CombinedSectionSP35& section : sections) require_finite_combined_section(section);
 }
 

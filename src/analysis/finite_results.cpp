@@ -99,8 +99,6 @@ void require_finite_sections_of(const Section& c) {
     require_finite_concrete_section(c.concrete_section());
 }
 
-}  // namespace
-
 void require_finite_geometry(const SystemGeometry& g) {
     require_finite(g.get_span(), "пролёт");
     require_finite(g.get_spacing_left(), "расстояние до балки слева");
@@ -126,6 +124,15 @@ void require_finite_working_conditions(const WorkingConditionFactors& w) {
     require_finite(w.gamma_bi, "коэффициент условий работы бетона γbi");
     require_finite(w.gamma_si, "коэффициент условий работы арматуры γsi");
     require_finite(w.gamma_c, "коэффициент условий работы балки γc");
+}
+
+}  // namespace
+
+void require_finite_set_parts(const SystemGeometry& geometry, const BeamLoads& loads,
+                              const WorkingConditionFactors& factors) {
+    require_finite_geometry(geometry);
+    require_finite_loads(loads);
+    require_finite_working_conditions(factors);
 }
 
 void require_finite_combined_section(const CombinedSectionSP266& c) {

@@ -15,9 +15,10 @@
 
 namespace qv {
 
-void require_finite_geometry(const SystemGeometry& geometry);
-void require_finite_loads(const BeamLoads& loads);
-void require_finite_working_conditions(const WorkingConditionFactors& factors);
+// The geometry, the loads and the working-condition factors: what both codes'
+// sets hold alike.
+void require_finite_set_parts(const SystemGeometry& geometry, const BeamLoads& loads,
+                              const WorkingConditionFactors& factors);
 void require_finite_combined_section(const CombinedSectionSP266& section);
 void require_finite_combined_section(const CombinedSectionSP35& section);
 
