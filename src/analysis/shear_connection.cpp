@@ -56,8 +56,7 @@ std::vector<PlannedRow> plan_rows(double span, double edge_dist, double middle_d
     const double p_e_count = spacing_count(T, edge_dist);
     const double p_m_count = spacing_count(T, middle_dist);
     if (!(2 * p_e_count + p_m_count + 1 <= max_stud_rows)) {
-        throw CalculationError(
-            "Шаг упоров слишком мал: вдоль пролёта получается более 100 000 рядов упоров. Увеличьте шаг упоров.");
+        throw CalculationError(too_many_stud_rows_message);
     }
     if (p_e_count < 1 || p_m_count < 1) {
         throw CalculationError("Пролёт балки слишком мал для расстановки упоров.");

@@ -74,6 +74,8 @@ struct StudRowSP35 {
 // give more than max_stud_rows rows, is refused.
 inline constexpr double min_stud_spacing = 1.0;
 inline constexpr int max_stud_rows = 100000;
+inline constexpr const char* too_many_stud_rows_message =
+    "Шаг упоров слишком мал: вдоль пролёта получается более 100 000 рядов упоров. Увеличьте шаг упоров.";
 
 // Rows of studs with the SP266 rib factor.
 class ShearConnectionSP266 {

@@ -348,6 +348,16 @@ Json document_of(Json sections) {
 
 }  // namespace
 
+bool has_report_results(const BeamResultsSP266& results, const StudCheckResultSP266& stud_results) {
+    return results.combined_section.has_sections() && !results.section_results.empty() &&
+           !stud_results.row_results.empty();
+}
+
+bool has_report_results(const BeamResultsSP35& results, const StudCheckResultSP35& stud_results) {
+    return results.combined_sections[0].has_sections() && !results.section_results.empty() &&
+           !stud_results.row_results.empty();
+}
+
 void write_report_values_sp266(const std::filesystem::path& path, const BeamResultsSP266& results,
                                const StudCheckResultSP266& stud_results) {
     const CombinedSectionSP266& c = results.combined_section;
@@ -356,7 +366,9 @@ void write_report_values_sp266(const std::filesystem::path& path, const BeamResu
     const SectionResultSP266* p = results.find_governing_rigid_plastic();
     const SectionResultSP266* q = results.find_governing_shear();
     const StudRowResultSP266* r = stud_results.find_critical_row();
-    if (!c.has_sections() || !e || !f || !p || !q || !r) refuse_without_results(path, "СП 266.1325800.2016");
+    if (!has_report_results(results, stud_results)) {
+        refuse_without_results(path, "СП 266.1325800.2016");
+    }
     require_finite_sets(path, results, stud_results);
 
     const GeneralSteelSection& s = c.steel_section();
@@ -418,7 +430,9 @@ void write_report_values_sp35(const std::filesystem::path& path, const BeamResul
     const SectionResultSP35* f = results.find_governing_bending();
     const SectionResultSP35* q = results.find_governing_shear();
     const StudRowResultSP35* r = stud_results.find_critical_row();
-    if (!c.has_sections() || !e || !f || !q || !r) refuse_without_results(path, "СП 35.13330.2011");
+    if (!has_report_results(results, stud_results)) {
+        refuse_without_results(path, "СП 35.13330.2011");
+    }
     require_finite_sets(path, results, stud_results);
 
     const GeneralSteelSection& s = c.steel_section();

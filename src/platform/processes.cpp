@@ -1,9 +1,11 @@
 #include "platform/processes.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QUrl>
 
 namespace qv {
@@ -12,10 +14,9 @@ namespace {
 ProcessRunner* installed_runner = nullptr;
 Shell* installed_shell = nullptr;
 
-}  // namespace
-
-bool QtProcessRunner::run_and_wait(const QString& program, const QStringList& arguments) {
-    QProcess process;
+// The program with its arguments, no console window, no standard streams of
+// ours.
+void prepare(QProcess& process, const QString& program, const QStringList& arguments) {
     process.setProgram(program);
     process.setArguments(arguments);
     process.setStandardInputFile(QProcess::nullDevice());
@@ -26,10 +27,48 @@ bool QtProcessRunner::run_and_wait(const QString& program, const QStringList& ar
         args->flags |= 0x08000000;  // CREATE_NO_WINDOW
     });
 #endif
+}
+
+}  // namespace
+
+bool QtProcessRunner::run_and_wait(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    prepare(process, program, arguments);
     process.start();
     if (!process.waitForStarted(-1)) return false;
     process.waitForFinished(-1);
     return process.exitStatus() == QProcess::NormalExit;
+}
+
+ProcessRun QtProcessRunner::run_with_progress(const QString& program, const QStringList& arguments,
+                                              const QString& caption, const QString& label) {
+    QProcess process;
+    prepare(process, program, arguments);
+    QEventLoop wait;
+    QObject::connect(&process, &QProcess::finished, &wait, &QEventLoop::quit);
+    process.start();
+    if (!process.waitForStarted(-1)) return {ProcessRun::Status::not_started, 0, process.errorString()};
+
+    // A busy indicator over the active window: its own event loop keeps every
+    // window painted while the modality keeps the user from starting anything.
+    QProgressDialog progress(label, QStringLiteral("Отмена"), 0, 0, QApplication::activeWindow());
+    progress.setWindowTitle(caption);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    QObject::connect(&progress, &QProgressDialog::canceled, &wait, &QEventLoop::quit);
+    progress.show();
+    if (process.state() != QProcess::NotRunning) wait.exec();
+    progress.hide();
+
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(-1);
+        return {ProcessRun::Status::cancelled, 0, QString()};
+    }
+    if (process.exitStatus() == QProcess::CrashExit) return {ProcessRun::Status::crashed, 0, QString()};
+    return {ProcessRun::Status::finished, process.exitCode(), QString()};
 }
 
 bool QtShell::open_file(const QString& path) {

@@ -8,6 +8,19 @@
 
 namespace qv {
 
+// How a run with a progress dialog ended.
+struct ProcessRun {
+    enum class Status {
+        not_started,  // the program could not be started (missing, not executable, …)
+        finished,     // it ended by itself; see exit_code
+        crashed,      // it ended abnormally (killed by a signal, crashed)
+        cancelled,    // the user pressed "Отмена" and the program was stopped
+    };
+    Status status = Status::not_started;
+    int exit_code = 0;   // the program's exit code when finished
+    QString error_text;  // the system's reason when not started
+};
+
 class ProcessRunner {
 public:
     virtual ~ProcessRunner() = default;
@@ -17,11 +30,19 @@ public:
     // caller's environment and current folder; then waits, with no time
     // limit, until it ends. True when it started and ran to its end.
     virtual bool run_and_wait(const QString& program, const QStringList& arguments) = 0;
+    // Starts `program` as run_and_wait does and waits without a time limit
+    // while a modal progress dialog (window title `caption`, text `label`,
+    // button "Отмена") keeps the program's windows painted and blocks their
+    // input. "Отмена" stops the program at once.
+    virtual ProcessRun run_with_progress(const QString& program, const QStringList& arguments,
+                                         const QString& caption, const QString& label) = 0;
 };
 
 class QtProcessRunner final : public ProcessRunner {
 public:
     bool run_and_wait(const QString& program, const QStringList& arguments) override;
+    ProcessRun run_with_progress(const QString& program, const QStringList& arguments, const QString& caption,
+                                 const QString& label) override;
 };
 
 class Shell {

@@ -10,8 +10,14 @@ SettingsStore* installed = nullptr;
 }  // namespace
 
 QtSettingsStore::QtSettingsStore()
-    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                            QStringLiteral("Quorvel"), QStringLiteral("Quorvel"))) {}
+#ifdef Q_OS_WIN
+    : settings_(std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software"), QSettings::NativeFormat)) {
+}
+#else
+    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quorvel"),
+                                            QStringLiteral("Quorvel_v_2.1"))) {
+}
+#endif
 
 QtSettingsStore::QtSettingsStore(const QString& ini_file)
     : settings_(std::make_unique<QSettings>(ini_file, QSettings::IniFormat)) {}

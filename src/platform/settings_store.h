@@ -22,9 +22,12 @@ public:
     virtual void write_string(const QString& section, const QString& key, const QString& value) = 0;
 };
 
-// QSettings of the current user. The default store is the program's own
-// ("Quorvel", native format: a file under the user's configuration folder, the
-// registry on Windows); the file form serves tests and portable set-ups.
+// QSettings of the current user. In the program's own store a section is a
+// key under the current user's "Software" key of the registry on Windows
+// (section "Quorvel_v_2.1": HKEY_CURRENT_USER\Software\Quorvel_v_2.1), and a
+// group of the file Quorvel/Quorvel_v_2.1.conf under the user's configuration
+// folder ($XDG_CONFIG_HOME, else ~/.config) elsewhere. The file form serves
+// tests and portable set-ups.
 class QtSettingsStore final : public SettingsStore {
 public:
     QtSettingsStore();

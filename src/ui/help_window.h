@@ -2,15 +2,21 @@
 
 #include <QWidget>
 
+class QTextBrowser;
+
 namespace qv {
 
-// The help window: created at start-up and kept, never shown (the help
-// command opens the user manual instead).
+// The help window: a short text on what the program does and where the user
+// manual is. Created at start-up and kept; nothing shows it (the help command
+// opens the user manual instead).
 class THelpForm final : public QWidget {
     Q_OBJECT
 
 public:
     explicit THelpForm(QWidget* parent = nullptr);
+
+private:
+    QTextBrowser* CppWebBrowser1;
 };
 
 }  // namespace qv

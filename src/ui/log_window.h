@@ -2,14 +2,22 @@
 
 #include <QWidget>
 
+class QPlainTextEdit;
+
 namespace qv {
 
-// The log window: created at start-up and kept, never shown.
+// The log window: a text area and a button that empties it. Created at
+// start-up and kept; nothing shows it.
 class TFormLogger final : public QWidget {
     Q_OBJECT
 
 public:
     explicit TFormLogger(QWidget* parent = nullptr);
+
+    void btn_cleanClick();
+
+private:
+    QPlainTextEdit* mm_logger;
 };
 
 }  // namespace qv

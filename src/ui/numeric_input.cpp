@@ -103,9 +103,11 @@ bool combine(const std::vector<double>& numbers, const std::vector<char>& operat
     return true;
 }
 
-double too_long(const QString& text, bool& failed) {
-    message_boxes().show_error(QStringLiteral("Выражение (") + text + QStringLiteral(") слишком длинное "),
-                               QStringLiteral(" "));
+double too_long(const QString& text, bool& failed, bool report) {
+    if (report) {
+        message_boxes().show_error(QStringLiteral("Выражение (") + text + QStringLiteral(") слишком длинное "),
+                                   QStringLiteral(" "));
+    }
     failed = true;
     return 1;
 }
@@ -118,7 +120,10 @@ QString field_caption(const QString& label) {
     return QStringLiteral("Недопустимое числовое значение в поле \"") + label + QStringLiteral("\"");
 }
 
-double evaluate_expression(const QString& text, bool& failed) {
+namespace {
+
+// The evaluation; `report` shows the too-long message when set.
+double evaluate(const QString& text, bool& failed, bool report) {
     failed = false;
     std::vector<double> numbers;
     std::vector<char> operators;
@@ -131,7 +136,7 @@ double evaluate_expression(const QString& text, bool& failed) {
     };
 
     for (const QChar qc : text) {
-        if (current.size() >= max_number_chars) return too_long(text, failed);
+        if (current.size() >= max_number_chars) return too_long(text, failed, report);
         const char16_t c = qc.unicode();
         if ((c >= u'0' && c <= u'9') || c == u'.' || c == u'e' || c == u'E') {
             current += static_cast<char>(c);
@@ -146,7 +151,7 @@ double evaluate_expression(const QString& text, bool& failed) {
             }
             double number = 0;
             if (!convert_number(current, number)) return refuse();
-            if (numbers.size() == max_numbers) return too_long(text, failed);
+            if (numbers.size() == max_numbers) return too_long(text, failed, report);
             numbers.push_back(number);
             operators.push_back(static_cast<char>(c));
             current.clear();
@@ -160,7 +165,7 @@ double evaluate_expression(const QString& text, bool& failed) {
 
     double number = 0;
     if (!convert_number(current, number)) return refuse();
-    if (numbers.size() == max_numbers) return too_long(text, failed);
+    if (numbers.size() == max_numbers) return too_long(text, failed, report);
     numbers.push_back(number);
 
     double result = 0;
@@ -168,10 +173,26 @@ double evaluate_expression(const QString& text, bool& failed) {
     return result;
 }
 
-FieldCheck parse_number_field(const QString& label, const QString& text, double& value) {
+QString cleaned_field_text(const QString& text) {
     QString cleaned = text;
     cleaned.replace(QLatin1Char(','), QLatin1Char('.'));
     cleaned.remove(QLatin1Char(' '));
+    return cleaned;
+}
+
+}  // namespace
+
+double evaluate_expression(const QString& text, bool& failed) { return evaluate(text, failed, true); }
+
+std::optional<double> field_value(const QString& text) {
+    bool failed = false;
+    const double value = evaluate(cleaned_field_text(text), failed, false);
+    if (failed) return std::nullopt;
+    return value;
+}
+
+FieldCheck parse_number_field(const QString& label, const QString& text, double& value) {
+    const QString cleaned = cleaned_field_text(text);
     bool failed = false;
     value = evaluate_expression(cleaned, failed);
     if (!failed) return FieldCheck::accepted;

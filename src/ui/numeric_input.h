@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 
 // Numeric fields: the text of an edit is read as a number or as a small
@@ -43,6 +44,11 @@ double evaluate_expression(const QString& text, bool& failed);
 // refusal, see evaluate_expression). A refusal shows
 // "Строка (<cleaned text>) не может быть преобразована в число".
 [[nodiscard]] FieldCheck parse_number_field(const QString& label, const QString& text, double& value);
+
+// The value parse_number_field would give, without any message: nothing when
+// the text is no valid expression (or too long). For storing what a field
+// holds without checking it.
+std::optional<double> field_value(const QString& text);
 
 // parse_number_field, then refuses a value of 1e-6 or less (and NaN) with the
 // range message quoting the text as typed.

@@ -1,10 +1,19 @@
 #pragma once
 
 #include "records/records.h"
+#include "ui/number_rows.h"
 #include "ui/property_dialog.h"
+
+#include <memory>
+
+class QComboBox;
+class QLineEdit;
 
 namespace qv {
 
+// The slab reinforcement: the class with its normative strength shown, the
+// modulus, the material factor, the bar diameter and spacing and the covers
+// of the two layers.
 class TRebarDefinitionForm final : public PropertyDialog {
     Q_OBJECT
 
@@ -20,7 +29,14 @@ public:
     const RebarRecord& record() const { return record_; }
 
 private:
+    // R_sn of the selected class; blank without one.
+    void show_R_s_n();
+    void cmb_bx_rebar_gradeChange();
+
     RebarRecord record_;
+    std::unique_ptr<NumberRows<RebarRecord>> numbers_;
+    QComboBox* classes_ = nullptr;
+    QLineEdit* R_s_n_ = nullptr;
 };
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "materials/numeric_helpers.h"
@@ -47,6 +48,12 @@ void ArrowLine::compute() {
     }
     shaft = {p1, p2, p1};
     head = {base + o, p2, base - o, base + o};
+}
+
+int to_pixel(double v) {
+    if (std::isnan(v)) return 0;
+    constexpr double limit = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(v, -limit, limit));
 }
 
 QPoint rotate_point(QPoint p, double degrees) {

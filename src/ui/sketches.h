@@ -34,6 +34,10 @@ struct ArrowLine {
     std::array<QPoint, 4> head{};
 };
 
+// A pixel coordinate from a value in pixels: truncated toward zero, kept
+// inside the int range, 0 for NaN.
+int to_pixel(double v);
+
 // Rotations by an angle in degrees (y downwards, so a positive angle turns
 // clockwise on the screen), each coordinate rounded half away from zero.
 QPoint rotate_point(QPoint p, double degrees);

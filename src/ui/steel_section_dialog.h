@@ -1,10 +1,27 @@
 #pragma once
 
+#include "materials/rolled_catalogue.h"
 #include "records/records.h"
+#include "ui/number_rows.h"
 #include "ui/property_dialog.h"
+
+#include <memory>
+
+class QButtonGroup;
+class QComboBox;
+class QTableWidget;
+class QTabWidget;
 
 namespace qv {
 
+class CanvasView;
+class Canvas;
+class WeldedSection;
+
+// The steel section: a rolled I-section chosen by series and profile, with its
+// properties and a sketch, or a welded I-section of six plate sizes, with its
+// sketch. The active page is the section kind and is stored as soon as the
+// user turns it.
 class TSteelSectionForm final : public PropertyDialog {
     Q_OBJECT
 
@@ -19,8 +36,42 @@ public:
     SteelSectionRecord& record() { return record_; }
     const SteelSectionRecord& record() const { return record_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void fill_profile_list(int series);
+    // The selected profile's properties in the grid and its sketch; both stay
+    // blank without a selection. A profile the catalogue holds no values for
+    // throws CalculationError after blanking them.
+    void show_profile_data();
+    void blank_profile_data();
+    void fill_property_grid(const RolledProfileData& data);
+    void draw_welded_sketch();
+
+    void rd_grp_rolled_sect_typeClick(int series);
+    void cmb_bx_rolled_sect_numChange();
+    void edt_weld_sect_exit();
+    void pg_cntrl_sect_typeChange(int page);
+
     SteelSectionRecord record_;
+    std::unique_ptr<NumberRows<SteelSectionRecord>> plates_;
+    QTabWidget* pages_ = nullptr;
+    QButtonGroup* series_ = nullptr;
+    QComboBox* profiles_ = nullptr;
+    QTableWidget* property_grid_ = nullptr;
+    CanvasView* rolled_sketch_ = nullptr;
+    CanvasView* welded_sketch_ = nullptr;
+    bool leaving_edit_ = false;
 };
+
+// The rolled sketch: the outline with its root fillets, the axis marker and
+// the dimensions bf, h, tf and tw, drawn over the whole canvas.
+void draw_rolled_sketch(Canvas& canvas, const RolledProfileData& data);
+
+// The welded sketch: the outline scaled into the canvas, the upper flange
+// width and the height dimensioned, the axis marker in the middle. Plates that
+// give no positive finite scale leave the framed white canvas.
+void draw_welded_sketch(Canvas& canvas, const WeldedSection& section);
 
 }  // namespace qv

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <ostream>
 #include <optional>
@@ -119,9 +120,23 @@ public:
         runs.emplace_back(program, arguments);
         return result;
     }
+    ProcessRun run_with_progress(const QString& program, const QStringList& arguments, const QString& caption,
+                                 const QString& label) override {
+        runs.emplace_back(program, arguments);
+        progress_texts.emplace_back(caption, label);
+        if (outcome.status != ProcessRun::Status::not_started && on_run) on_run(program, arguments);
+        return outcome;
+    }
 
+    // Every start, by either function, with its arguments.
     std::vector<std::pair<QString, QStringList>> runs;
     bool result = true;
+    // run_with_progress: the progress dialog's caption and text of each run,
+    // what the run reports, and what the program does while it runs (e.g.
+    // writes the document a generator would), unless it did not start.
+    std::vector<std::pair<QString, QString>> progress_texts;
+    ProcessRun outcome{ProcessRun::Status::finished, 0, QString()};
+    std::function<void(const QString& program, const QStringList& arguments)> on_run;
 
 private:
     ProcessRunner* previous_;

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QElapsedTimer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -131,12 +133,18 @@ TEST(Services, SettingsStoreKeepsStringsUnderSections) {
     EXPECT_EQ(reopened.read_string(section, QStringLiteral("MRU3")), QString());
 }
 
+#ifndef Q_OS_WIN  // the registry there
 TEST(Services, ProgramSettingsLiveInTheUsersConfigurationFolder) {
     settings_store().write_string(QStringLiteral("Quorvel_v_2.1"), QStringLiteral("MRU1"), QStringLiteral("x.json"));
     EXPECT_EQ(settings_store().read_string(QStringLiteral("Quorvel_v_2.1"), QStringLiteral("MRU1")), "x.json");
     // The test environment points the configuration folder at a temporary one.
-    EXPECT_TRUE(QFileInfo::exists(testing::QtEnvironment::config_home() + QStringLiteral("/Quorvel/Quorvel.conf")));
+    QFile file(testing::QtEnvironment::config_home() + QStringLiteral("/Quorvel/Quorvel_v_2.1.conf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("[Quorvel_v_2.1]"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("MRU1=x.json"))) << text.toStdString();
 }
+#endif
 
 #ifndef Q_OS_WIN
 TEST(Services, ProcessGetsEveryArgumentAsGivenAndIsAwaited) {
@@ -155,6 +163,57 @@ TEST(Services, ProcessGetsEveryArgumentAsGivenAndIsAwaited) {
               QStringLiteral("[/папка с пробелами/QuorvelReport.docx]\n[]\n[\"quoted\" $HOME; ls]\n"));
 
     EXPECT_FALSE(QtProcessRunner().run_and_wait(dir.filePath(QStringLiteral("Brevantix.exe")), {}));
+}
+
+// A run with the progress dialog reports how the program ended.
+TEST(Services, ProgressRunReportsExitCodeCrashAndStartFailure) {
+    using Status = ProcessRun::Status;
+    const auto run = [](const QString& script) {
+        return QtProcessRunner().run_with_progress(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script},
+                                                   QStringLiteral("Вывод отчёта"), QStringLiteral("Ждите"));
+    };
+    ProcessRun r = run(QStringLiteral("sleep 0.1; exit 0"));
+    EXPECT_EQ(r.status, Status::finished);
+    EXPECT_EQ(r.exit_code, 0);
+    r = run(QStringLiteral("exit 3"));
+    EXPECT_EQ(r.status, Status::finished);
+    EXPECT_EQ(r.exit_code, 3);
+    EXPECT_EQ(run(QStringLiteral("kill -KILL $$")).status, Status::crashed);
+
+    QTemporaryDir dir;
+    r = QtProcessRunner().run_with_progress(dir.filePath(QStringLiteral("Brevantix.exe")), {}, QString(), QString());
+    EXPECT_EQ(r.status, Status::not_started);
+    EXPECT_FALSE(r.error_text.isEmpty());
+}
+
+// While the program runs a modal progress dialog is up; "Отмена" stops the
+// program at once.
+TEST(Services, ProgressRunIsCancelledFromItsDialog) {
+    bool seen = false;
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, &seen]() {
+        auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        seen = true;
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Вывод отчёта"));
+        EXPECT_EQ(dialog->labelText(), QStringLiteral("Формирование отчёта…"));
+        EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
+        const auto buttons = dialog->findChildren<QPushButton*>();
+        ASSERT_EQ(buttons.size(), 1);
+        EXPECT_EQ(buttons.front()->text(), QStringLiteral("Отмена"));
+        buttons.front()->click();
+    });
+    timer->start(10);
+    QElapsedTimer clock;
+    clock.start();
+    const ProcessRun r = QtProcessRunner().run_with_progress(
+        QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec sleep 30")},
+        QStringLiteral("Вывод отчёта"), QStringLiteral("Формирование отчёта…"));
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(r.status, ProcessRun::Status::cancelled);
+    EXPECT_LT(clock.elapsed(), 20000);  // stopped, not waited for
 }
 #endif
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/file_dialogs.h"
+#include "records/records.h"
+
+class QWidget;
+
+// What the file commands need besides the main window: the open and save
+// dialogs of project files and the saving of the six records.
+
+namespace qv {
+
+// The open dialog: JSON projects, text projects (*.qvrl), every file.
+FileDialogRequest project_open_dialog(QWidget* parent);
+// The save dialog: the same filters; a typed name without an extension gets
+// ".qvrk", which makes it a text project.
+FileDialogRequest project_save_dialog(QWidget* parent);
+
+// The file name shown in the main window's caption.
+QString project_file_name(const QString& path);
+
+// Writes the six records to `path`: the JSON project file when its extension
+// is exactly ".json", the text project file otherwise. The file is replaced
+// only when complete; a failure throws ProjectFileError naming the path and
+// the reason, and an existing file stays as it was.
+void save_project_file(const QString& path, const ProjectRecords& records);
+
+}  // namespace qv

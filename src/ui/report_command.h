@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+
+#include "analysis/beam_check_sp266.h"
+#include "analysis/beam_check_sp35.h"
+#include "analysis/stud_check_sp266.h"
+#include "analysis/stud_check_sp35.h"
+
+// The report command: the report values file of the project's design code is
+// handed to the external report generator "Brevantix.exe", which merges it
+// with the code's layout file and the Word template into a document that the
+// user's application for ".docx" files then shows. The generator, the layout
+// files and the template are not part of the program; they lie in the
+// program's folder beside its executable, where the document and the values
+// file are written too.
+
+namespace qv {
+
+// The files of a report, full paths in the program's folder.
+struct ReportFiles {
+    QString generator;          // "Brevantix.exe"
+    QString document;           // "QuorvelReport.docx", written by the generator
+    QString template_document;  // "QuorvelReportTemplate.docx"
+    QString values;             // "quorvel_values.json"
+    QString layout;             // "quorvel_SP266_layout.json" / "quorvel_SP35_layout.json"; empty for another code
+};
+
+// `folder` ends in a path separator (program_folder()).
+ReportFiles report_files(const QString& folder, int code);
+
+// The four process-wide results sets; the command reads the pair of the code.
+struct ReportResults {
+    const BeamResultsSP266& results_sp266;
+    const StudCheckResultSP266& stud_results_sp266;
+    const BeamResultsSP35& results_sp35;
+    const StudCheckResultSP35& stud_results_sp35;
+};
+
+enum class ReportOutcome {
+    opened,     // the document was made and handed to the user's application
+    refused,    // a message has said why; nothing was opened
+    cancelled,  // the user stopped the generator; nothing was opened
+};
+
+// The whole report command for the project's design code `code` (0 SP266,
+// 1 SP35). `results_current` is false when the results display has been
+// cleared by an input change since the last calculation: the sets then no
+// longer describe the inputs on screen and are not reported.
+//
+// In order: results of the code are required; the generator, the template and
+// the layout file must exist; the previous document and values file are
+// deleted; the values file is written; the generator is started with the
+// document, template, values and layout paths as four separate arguments and
+// awaited behind a cancellable progress dialog; the document it wrote is
+// opened. Every refusal and failure is said in a message naming the file, and
+// nothing is opened then. Exceptions other than the values writer's
+// ProjectFileError are left to the command's catch boundary.
+ReportOutcome make_report(int code, bool results_current, const ReportResults& results, const QString& folder);
+
+}  // namespace qv

@@ -1,0 +1,53 @@
+#include "ui/command_guard.h"
+
+#include "analysis/beam_check_sp35.h"
+#include "files/project_file_error.h"
+#include "materials/calculation_error.h"
+#include "platform/platform_fakes.h"
+#include "ui/numeric_input.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+namespace qv {
+namespace {
+
+using testing::ShownBox;
+
+// Whatever a command throws ends at its boundary with the right box.
+TEST(CommandGuard, EachKindOfFailureEndsWithItsMessage) {
+    const QString command = QStringLiteral("Вывод отчёта");
+    const QString flat_plate = QString::fromUtf8(FlatPlateNotApplicable().what());
+    const struct {
+        const char* what;
+        std::function<void()> body;
+        std::vector<ShownBox> shown;
+    } cases[] = {
+        {"nothing", [] {}, {}},
+        {"refused field", [] { throw FieldRefused(QStringLiteral("Пролёт, мм")); }, {}},
+        {"flat plate", [] { throw FlatPlateNotApplicable(); },
+         {{ShownBox::Kind::warning, flat_plate, QStringLiteral("Предупреждение!")}}},
+        {"calculation", [] { throw CalculationError("Расчёт невозможен."); },
+         {{ShownBox::Kind::message, QStringLiteral("Расчёт невозможен."), QString()}}},
+        {"file", [] { throw ProjectFileError("Не удалось записать файл «a.json»: нет места."); },
+         {{ShownBox::Kind::error, QStringLiteral("Не удалось записать файл «a.json»: нет места."), command}}},
+        {"unexpected", [] { throw std::out_of_range("vector"); },
+         {{ShownBox::Kind::error,
+           QStringLiteral("Команда «Вывод отчёта» прервана из-за непредвиденной ошибки.\n\nvector"),
+           QStringLiteral("Ошибка")}}},
+        {"not an exception", [] { throw 1; },
+         {{ShownBox::Kind::error, QStringLiteral("Команда «Вывод отчёта» прервана из-за непредвиденной ошибки."),
+           QStringLiteral("Ошибка")}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::RecordingMessageBoxes boxes;
+        run_command(command, c.body);
+        EXPECT_EQ(boxes.shown, c.shown);
+    }
+}
+
+}  // namespace
+}  // namespace qv

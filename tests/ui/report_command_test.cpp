@@ -1,0 +1,305 @@
+#include "ui/report_command.h"
+
+#include "analysis/beam_input.h"
+#include "platform/platform_fakes.h"
+#include "records/records.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+
+static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace qv {
+namespace {
+
+using testing::ShownBox;
+
+// The results of the default project under both codes, computed once.
+struct Calculated {
+    BeamResultsSP266 results_sp266;
+    StudCheckResultSP266 stud_results_sp266;
+    BeamResultsSP35 results_sp35;
+    StudCheckResultSP35 stud_results_sp35;
+
+    Calculated() {
+        ProjectRecords records;
+        const BeamInputSP266 sp266(records);
+        results_sp266 = BeamCheckSP266(sp266).run();
+        stud_results_sp266 = StudCheckSP266(sp266).run();
+        records.project.code = code_sp35;
+        records.concrete.code = code_sp35;
+        records.concrete.conc_grade = "B20";
+        records.concrete.grade_index = 0;
+        const BeamInputSP35 sp35(records);
+        results_sp35 = BeamCheckSP35(sp35).run();
+        stud_results_sp35 = StudCheckSP35(sp35).run();
+    }
+    ReportResults sets() const { return {results_sp266, stud_results_sp266, results_sp35, stud_results_sp35}; }
+};
+
+const Calculated& calculated() {
+    static const Calculated c;
+    return c;
+}
+
+void write_file(const QString& path, const QByteArray& bytes, bool executable = false) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(bytes);
+    file.close();
+    if (executable) file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+}
+
+QByteArray read_file(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A program folder whose path holds blanks, quotes and Cyrillic letters, with
+// the template and both layouts in it and a stub generator "Brevantix.exe":
+// a shell script that writes its argument count and arguments to argv.txt
+// and then does what `script` says ($1 is the document's path).
+class ReportCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("Программы 'Quorvel' \"2.3\"")));
+        folder = root.filePath(QStringLiteral("Программы 'Quorvel' \"2.3\"")) + QLatin1Char('/');
+        files = report_files(folder, code_sp266);
+        write_file(files.template_document, "template");
+        write_file(folder + QStringLiteral("quorvel_SP266_layout.json"), "{}");
+        write_file(folder + QStringLiteral("quorvel_SP35_layout.json"), "{}");
+    }
+
+    void install_generator(const QByteArray& script) {
+        write_file(files.generator,
+                   "#!/bin/sh\n"
+                   "{ echo \"$#\"; printf '%s\\n' \"$@\"; } > \"$(dirname \"$0\")/argv.txt\"\n" +
+                       script + "\n",
+                   true);
+    }
+
+    ReportOutcome report(int code = code_sp266, bool current = true) {
+        return make_report(code, current, calculated().sets(), folder);
+    }
+
+    QStringList arguments_received() const {
+        QStringList lines = QString::fromUtf8(read_file(folder + QStringLiteral("argv.txt"))).split(QLatin1Char('\n'));
+        if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+        return lines;
+    }
+
+    QTemporaryDir root;
+    QString folder;
+    ReportFiles files;
+    testing::RecordingMessageBoxes boxes;
+    testing::RecordingShell shell;
+};
+
+TEST_F(ReportCommand, FilesLieInTheProgramsFolder) {
+    const ReportFiles sp35 = report_files(QStringLiteral("/opt/q/"), code_sp35);
+    EXPECT_EQ(sp35.generator, QStringLiteral("/opt/q/Brevantix.exe"));
+    EXPECT_EQ(sp35.document, QStringLiteral("/opt/q/QuorvelReport.docx"));
+    EXPECT_EQ(sp35.template_document, QStringLiteral("/opt/q/QuorvelReportTemplate.docx"));
+    EXPECT_EQ(sp35.values, QStringLiteral("/opt/q/quorvel_values.json"));
+    EXPECT_EQ(sp35.layout, QStringLiteral("/opt/q/quorvel_SP35_layout.json"));
+    EXPECT_EQ(report_files(QStringLiteral("/opt/q/"), code_sp266).layout, QStringLiteral("/opt/q/quorvel_SP266_layout.json"));
+}
+
+#ifndef Q_OS_WIN
+// The generator gets exactly the four paths, each one argument, however
+// strange the folder's name; the document it wrote is opened.
+TEST_F(ReportCommand, GeneratorReceivesTheFourPathsAndItsDocumentIsOpened) {
+    for (const int code : {code_sp266, code_sp35}) {
+        const ReportFiles f = report_files(folder, code);
+        write_file(f.document, "previous report");
+        install_generator("printf 'docx' > \"$1\"");
+        shell.opened_files.clear();
+        EXPECT_EQ(report(code), ReportOutcome::opened);
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_EQ(arguments_received(), (QStringList{QStringLiteral("4"), f.document, f.template_document, f.values,
+                                                     f.layout}));
+        EXPECT_EQ(read_file(f.document), "docx");
+        EXPECT_EQ(shell.opened_files, QStringList{f.document});
+        // The values file of the code: SP266 has the rigid-plastic groups.
+        EXPECT_EQ(read_file(f.values).contains("\"rigid_pl_sect\""), code == code_sp266);
+    }
+}
+
+// A generator that does not do its work: the message names the file, nothing
+// is opened, and an earlier document is not mistaken for this run's.
+TEST_F(ReportCommand, GeneratorFailuresAreSaidAndNothingIsOpened) {
+    const struct {
+        const char* what;
+        QByteArray script;
+        bool executable;
+        QString message_start;
+        QString named;
+    } cases[] = {
+        {"exit code", "printf 'docx' > \"$1\"; exit 3", true,
+         "Программа формирования отчёта «" + files.generator + "» завершилась с ошибкой (код 3).", files.generator},
+        {"crash", "kill -KILL $$", true, "Программа формирования отчёта «" + files.generator + "» завершилась аварийно.",
+         files.generator},
+        {"no document", "exit 0", true, "Программа формирования отчёта «" + files.generator + "» завершилась, но не создала документ «",
+         files.document},
+        {"not executable", "", false, "Не удалось запустить программу формирования отчёта «" + files.generator + "».",
+         files.generator},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.shown.clear();
+        write_file(files.document, "previous report");
+        install_generator(c.script);
+        if (!c.executable) QFile::setPermissions(files.generator, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_EQ(report(), ReportOutcome::refused);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].kind, ShownBox::Kind::error);
+        EXPECT_EQ(boxes.shown[0].caption, QStringLiteral("Вывод отчёта"));
+        EXPECT_TRUE(boxes.shown[0].text.startsWith(c.message_start)) << boxes.shown[0].text.toStdString();
+        EXPECT_TRUE(boxes.shown[0].text.contains(c.named));
+        EXPECT_TRUE(shell.opened_files.isEmpty());
+    }
+}
+
+TEST_F(ReportCommand, CancelStopsTheGeneratorAndOpensNothing) {
+    install_generator("printf 'half' > \"$1\"; exec sleep 30");
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer]() {
+        auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (!progress || !progress->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        progress->findChild<QPushButton*>()->click();
+    });
+    timer->start(10);
+    EXPECT_EQ(report(), ReportOutcome::cancelled);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(shell.opened_files.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(files.document));
+}
+
+// Refusals before the generator starts: the message names what is missing,
+// nothing is started or opened, and the previous values file is untouched.
+TEST_F(ReportCommand, RefusalsBeforeTheStartStartNothing) {
+    testing::RecordingProcessRunner runner;
+    const Calculated& c = calculated();
+    const BeamResultsSP266 empty_266;
+    const StudCheckResultSP266 empty_studs_266;
+    const BeamResultsSP35 empty_35;
+    const StudCheckResultSP35 empty_studs_35;
+    const QString no_results_266 = QStringLiteral("Нет результатов расчёта по СП 266.1325800.2016");
+    const QString layout_35 = folder + QStringLiteral("quorvel_SP35_layout.json");
+
+    const struct {
+        const char* what;
+        ReportResults sets;
+        int code;
+        bool current;
+        QString missing;  // a file removed before the command
+        ShownBox::Kind kind;
+        QString text_part;
+    } cases[] = {
+        {"never calculated", {empty_266, empty_studs_266, empty_35, empty_studs_35}, code_sp266, true, {},
+         ShownBox::Kind::warning, no_results_266},
+        {"no stud results", {c.results_sp266, empty_studs_266, c.results_sp35, c.stud_results_sp35}, code_sp266, true,
+         {}, ShownBox::Kind::warning, no_results_266},
+        {"SP35 not calculated", {c.results_sp266, c.stud_results_sp266, empty_35, empty_studs_35}, code_sp35, true, {},
+         ShownBox::Kind::warning, QStringLiteral("Нет результатов расчёта по СП 35.13330.2011")},
+        {"display cleared", c.sets(), code_sp266, false, {}, ShownBox::Kind::warning, no_results_266},
+        {"unknown code", c.sets(), 7, true, {}, ShownBox::Kind::error, QStringLiteral("(код 7)")},
+        {"generator missing", c.sets(), code_sp266, true, files.generator, ShownBox::Kind::error,
+         "Не найдена программа формирования отчёта «" + files.generator + "»"},
+        {"template missing", c.sets(), code_sp266, true, files.template_document, ShownBox::Kind::error,
+         "Не найден шаблон отчёта «" + files.template_document + "»"},
+        {"layout missing", c.sets(), code_sp35, true, layout_35, ShownBox::Kind::error,
+         "Не найден файл макета отчёта «" + layout_35 + "»"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        install_generator("");
+        write_file(files.values, "previous values");
+        if (!k.missing.isEmpty()) QFile::remove(k.missing);
+        boxes.shown.clear();
+        EXPECT_EQ(make_report(k.code, k.current, k.sets, folder), ReportOutcome::refused);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].kind, k.kind);
+        EXPECT_EQ(boxes.shown[0].caption, QStringLiteral("Вывод отчёта"));
+        EXPECT_TRUE(boxes.shown[0].text.contains(k.text_part)) << boxes.shown[0].text.toStdString();
+        EXPECT_TRUE(runner.runs.empty());
+        EXPECT_TRUE(shell.opened_files.isEmpty());
+        EXPECT_EQ(read_file(files.values), "previous values");
+        SetUp();  // puts back what the case removed
+    }
+}
+
+// Old files that cannot be deleted and a values file that cannot be written
+// stop the command with a message naming the file.
+TEST_F(ReportCommand, FilesThatCannotBeReplacedStopTheCommand) {
+    testing::RecordingProcessRunner runner;
+    install_generator("");
+    // A folder in the document's place cannot be deleted, even by root.
+    ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("QuorvelReport.docx/open")));
+    EXPECT_EQ(report(), ReportOutcome::refused);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith("Не удалось удалить файл «" + files.document + "»"))
+        << boxes.shown[0].text.toStdString();
+
+    // A program folder so deep that the values file's name still fits but the
+    // temporary file written beside it does not (the path limit is 4096).
+    QString deep = root.path();  // ASCII
+    while (deep.size() < 4064) {
+        deep += QLatin1Char('/') + QString(std::clamp<qsizetype>(4064 - deep.size() - 1, 1, 200), QLatin1Char('d'));
+    }
+    ASSERT_TRUE(QDir().mkpath(deep));
+    folder = deep + QLatin1Char('/');
+    files = report_files(folder, code_sp266);
+    write_file(files.template_document, "template");
+    write_file(files.layout, "{}");
+    install_generator("");
+    boxes.shown.clear();
+    EXPECT_EQ(report(), ReportOutcome::refused);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith("Не удалось записать файл «" + files.values + "»"))
+        << boxes.shown[0].text.toStdString();
+    EXPECT_TRUE(runner.runs.empty());
+    EXPECT_TRUE(shell.opened_files.isEmpty());
+}
+
+#endif
+
+// With a fake generator: the progress dialog's texts, and a document that the
+// user's application cannot open.
+TEST_F(ReportCommand, ADocumentThatCannotBeOpenedIsSaid) {
+    class RefusingShell final : public Shell {
+    public:
+        RefusingShell() : previous_(set_shell(this)) {}
+        ~RefusingShell() override { set_shell(previous_); }
+        bool open_file(const QString&) override { return false; }
+        bool open_link(const QString&) override { return false; }
+
+    private:
+        Shell* previous_;
+    } refusing;
+    testing::RecordingProcessRunner runner;
+    runner.on_run = [](const QString&, const QStringList& arguments) { write_file(arguments[0], "docx"); };
+    install_generator("");
+    EXPECT_EQ(report(), ReportOutcome::refused);
+    ASSERT_EQ(runner.progress_texts.size(), 1u);
+    EXPECT_EQ(runner.progress_texts[0].first, QStringLiteral("Вывод отчёта"));
+    EXPECT_EQ(runner.progress_texts[0].second, QStringLiteral("Формирование отчёта программой «Brevantix.exe»…"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains("«" + files.document + "»")) << boxes.shown[0].text.toStdString();
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,229 @@
+#include "ui/stud_dialog.h"
+
+#include "analysis/shear_connection.h"
+#include "platform/locale_text.h"
+#include "ui/canvas_view.h"
+#include "ui/numeric_input.h"
+
+#include "dialog_checks.h"
+#include "drawing_checks.h"
+
+#include <QCheckBox>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using testing::click;
+using testing::control;
+using testing::is_dark;
+using testing::pick;
+using testing::RecordingMessageBoxes;
+using testing::same_pixels;
+using testing::ShownBox;
+using testing::text_of;
+using testing::type_into;
+
+constexpr double default_span = 17885;
+
+class StudDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dialog.set_beam_span(default_span);
+        dialog.show();
+    }
+
+    QImage picture() { return control<CanvasView>(dialog, "layout_box")->render().image(); }
+
+    RecordingMessageBoxes boxes;
+    TStudDefinitionForm dialog;
+};
+
+TEST_F(StudDialog, ShowsTheDefaultRecordAndStoresItOnShowing) {
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral(" Гибкие упоры "));
+    EXPECT_EQ(dialog.size(), QSize(765, 581));
+    // "SDX22X75" finds the catalogue's "SDx22x75", letter case ignored.
+    EXPECT_EQ(control<QComboBox>(dialog, "cmb_bx_stud_part_number")->currentText(), QStringLiteral("SDx22x75"));
+    const QStringList shown = {text_of(dialog, "edt_stud_diameter"),       text_of(dialog, "edt_stud_height"),
+                               text_of(dialog, "edt_stud_yield_strength"), text_of(dialog, "edt_stud_safety_factor"),
+                               text_of(dialog, "edt_edge_studs_dist"),     text_of(dialog, "edt_middle_studs_dist")};
+    EXPECT_EQ(shown, (QStringList{"22", "75", "350", "1,3", "200", "250"}));
+    EXPECT_EQ(control<QComboBox>(dialog, "cmb_bx_edge_studs_rows_num")->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(control<QComboBox>(dialog, "cmb_bx_middle_studs_rows_num")->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(dialog.get_summary(), QStringLiteral("SDx22x75"));
+
+    // Showing paints the plan, which stores the inputs: the designation as
+    // listed, the counts from the lists.
+    StudRecord expected;
+    expected.part_number = "SDx22x75";
+    EXPECT_EQ(dialog.record(), expected);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(StudDialog, SP35HidesThePerCorrugationBoxesAndKeepsThem) {
+    auto* edge = control<QCheckBox>(dialog, "chck_bx_more_than_one_stud_per_corrugation_edge");
+    auto* middle = control<QCheckBox>(dialog, "chck_bx_more_than_one_stud_per_corrugation_middle");
+    edge->setChecked(true);
+    dialog.set_code_sp35();
+    EXPECT_FALSE(edge->isVisibleTo(&dialog));
+    EXPECT_FALSE(middle->isVisibleTo(&dialog));
+    click(dialog, "btn_ok");
+    EXPECT_TRUE(dialog.record().are_several_edge_stud_per_corrugation);
+    EXPECT_FALSE(dialog.record().are_several_middle_stud_per_corrugation);
+    dialog.set_code_sp266();
+    EXPECT_TRUE(edge->isVisibleTo(&dialog));
+    EXPECT_TRUE(edge->isChecked());
+}
+
+TEST_F(StudDialog, LeavingAChangedSpacingStoresEveryInput) {
+    type_into(dialog, "edt_stud_yield_strength", QStringLiteral("400"));
+    testing::leave(dialog, "edt_edge_studs_dist");  // unchanged: nothing happens
+    EXPECT_EQ(dialog.record().yield_strength, 350);
+
+    type_into(dialog, "edt_middle_studs_dist", QStringLiteral("300"));
+    testing::leave(dialog, "edt_middle_studs_dist");
+    EXPECT_EQ(dialog.record().yield_strength, 400);
+    EXPECT_EQ(dialog.record().middle_studs_dist, 300);
+
+    // The mouse leaving a changed spacing edit does the same; a row list at once.
+    type_into(dialog, "edt_edge_studs_dist", QStringLiteral("150"));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(control<QLineEdit>(dialog, "edt_edge_studs_dist"), &leave);
+    EXPECT_EQ(dialog.record().edge_studs_dist, 150);
+    pick(dialog, "cmb_bx_middle_studs_rows_num", 1);
+    EXPECT_EQ(dialog.record().middle_stud_rows_index, 1);
+    EXPECT_EQ(dialog.record().middle_stud_rows_count, 2);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(StudDialog, ARefusedSpacingShowsOneMessageAndKeepsThePlan) {
+    const QImage before = picture();
+    struct Case {
+        const char* typed;
+        ShownBox box;
+    };
+    const Case cases[] = {
+        // The calculation's own refusal: millions of rows, refused before
+        // any list is built.
+        {"0,001", {ShownBox::Kind::message, QString::fromUtf8(too_many_stud_rows_message), QString()}},
+        // A middle spacing of 0 is refused like an end spacing of 0.
+        {"0",
+         {ShownBox::Kind::error,
+          QStringLiteral("Заданное значение (0) выходит за рамки допустимого диапазона (+1e-6 : +1e16)"),
+          field_caption(QStringLiteral("Шаг упоров в средней трети, мм"))}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        boxes.shown.clear();
+        type_into(dialog, "edt_middle_studs_dist", QString::fromUtf8(c.typed));
+        testing::leave(dialog, "edt_middle_studs_dist");
+        testing::leave(dialog, "edt_middle_studs_dist");  // left again unchanged: no second message
+        EXPECT_EQ(boxes.shown, std::vector<ShownBox>{c.box});
+        EXPECT_EQ(dialog.record().middle_studs_dist, 250);
+        EXPECT_EQ(picture(), before);
+        click(dialog, "btn_ok");
+        click(dialog, "btn_close");
+        EXPECT_EQ(boxes.shown, std::vector<ShownBox>(3, c.box));
+        EXPECT_TRUE(dialog.isVisible());
+    }
+    click(dialog, "btn_cancel");
+    EXPECT_EQ(text_of(dialog, "edt_middle_studs_dist"), QStringLiteral("250"));
+}
+
+TEST_F(StudDialog, AStudNotInTheCatalogue) {
+    dialog.record().part_number = "SDx99x99";
+    dialog.record().part_index = 500;
+    dialog.fill_controls();
+    EXPECT_EQ(text_of(dialog, "edt_stud_diameter"), QString());
+    EXPECT_EQ(text_of(dialog, "edt_stud_height"), QString());
+    click(dialog, "btn_ok");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Обозначение гибкого упора не выбрано"));
+    EXPECT_EQ(dialog.record().part_number, "SDx99x99");
+}
+
+// The plan of the default record at span 17885 (W × H = 737 × 335): 31 rows
+// in each end third and 23 in the middle. Schematic rows in whole mm: a = 50,
+// e = 197, m = 249, so a, b, c, d, f1, f2 = 50, 247, 496, 745, 994, 1191 and
+// T = 1241; scale 0.9·737/1241, offset 37: x = 63, 169, 302, 435, 568, 673,
+// the beam from 37 to 700.
+class StudPlan : public ::testing::Test {
+protected:
+    static constexpr int W = 737;
+    static constexpr int H = 335;
+
+    // The dark runs of column x between rows top and bottom, by their first row.
+    static std::vector<int> dark_runs(const Canvas& canvas, int x, int top, int bottom) {
+        std::vector<int> runs;
+        bool in_run = false;
+        for (int y = top; y < bottom; ++y) {
+            const bool dark = is_dark(canvas.pixel(x, y));
+            if (dark && !in_run) runs.push_back(y);
+            in_run = dark;
+        }
+        return runs;
+    }
+};
+
+TEST_F(StudPlan, DefaultRecordRowsStudsAndFlange) {
+    Canvas canvas(W, H);
+    draw_layout(canvas, StudRecord(), default_span);
+
+    // The three lines of text, as the canvas writes them at 20 pixels.
+    Canvas texts(W, H);
+    texts.set_font_height(20);
+    const int g = texts.text_height(QStringLiteral("А"));
+    texts.text_out(10, 10, QStringLiteral("Количество рядов упоров:"));
+    texts.text_out(10, g + 15, QStringLiteral("     в крайних третях - 62 шт."));
+    texts.text_out(10, 2 * g + 20, QStringLiteral("     в средней трети   - 23 шт."));
+    EXPECT_TRUE(same_pixels(canvas, texts, 0, 0, 330, 3 * g + 20));
+
+    // Between the rows, about the row centre line: the span's dimension line
+    // 100 above, the flange's edges 55 above and below (2·50 + 10 high), the
+    // chain's dimension line 100 below.
+    const int y_c = (3 * g + 20 + H) / 2;
+    const std::vector<int> lines = dark_runs(canvas, 200, 3 * g + 20, H);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NEAR(lines[0], y_c - 100, 1);
+    EXPECT_NEAR(lines[1], y_c - 55, 1);
+    EXPECT_NEAR(lines[2], y_c + 55, 1);
+    EXPECT_NEAR(lines[3], y_c + 100, 1);
+    EXPECT_EQ(lines[2] - lines[1], 110);
+
+    // A column through the left of each row's circles crosses each circle
+    // twice: pairs in the four end rows, single studs in the two middle rows.
+    const int rows[] = {63, 169, 302, 435, 568, 673};
+    const std::size_t crossings[] = {4, 4, 2, 2, 4, 4};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(dark_runs(canvas, rows[i] - 7, y_c - 50, y_c + 51).size(), crossings[i]) << "row at " << rows[i];
+    }
+    // Nothing drawn outside the beam but dimension ticks.
+    EXPECT_EQ(dark_runs(canvas, 20, 3 * g + 20, H).size(), 0u);
+}
+
+TEST_F(StudPlan, NoLayoutGivesANoticeAndNoRows) {
+    struct Case {
+        const char* what;
+        double span;
+        double edge;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"no span handed over", 0, 200, "Пролёт балки слишком мал для расстановки упоров."},
+        {"a third of 50 mm", 150, 200, "Пролёт балки слишком мал для расстановки упоров."},
+        {"too many rows for the span", 1e9, 200, too_many_stud_rows_message},
+    };
+    for (const Case& c : cases) {
+        StudRecord record;
+        record.edge_studs_dist = c.edge;
+        Canvas canvas(W, H);
+        draw_layout(canvas, record, c.span);
+        Canvas notice(W, H);
+        notice.text_out(10, 10, QString::fromUtf8(c.notice));
+        EXPECT_TRUE(same_pixels(canvas, notice, 0, 0, W, H)) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace qv
