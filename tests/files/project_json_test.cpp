@@ -120,8 +120,9 @@ Json default_json() { return Json::parse(default_document); }
 
 std::string as_file(const Json& document) { return with_crlf(document.dump(4, ' ', false)); }
 
-// Every stored field away from its default; odd doubles that a short form
-// would not carry.
+// Every stored field away from its default but the code (a slab on sheeting
+// is calculated under SP266 only); odd doubles that a short form would not
+// carry.
 ProjectRecords sp266_welded_on_sheeting() {
     ProjectRecords r;
     ProjectRecord& p = r.project;

@@ -60,8 +60,9 @@ int position_of(const std::vector<std::string>& list, const std::string& name) {
     return static_cast<int>(std::find(list.begin(), list.end(), name) - list.begin());
 }
 
-// Every field away from its default, names matching their positions and
-// counts matching their indexes, as the reader leaves them.
+// Every field away from its default but the code (a slab on sheeting is
+// calculated under SP266 only), names matching their positions and counts
+// matching their indexes, as the reader leaves them.
 ProjectRecords odd_project() {
     ProjectRecords r;
     ProjectRecord& p = r.project;
