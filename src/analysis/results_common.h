@@ -178,6 +178,7 @@ void require_finite_stud_results(const StudResult& result) {
     require_finite(connection.edge_studs_dist, "шаг упоров в крайних третях");
     require_finite(connection.middle_studs_dist, "шаг упоров в средней трети");
     for (const auto& row : connection.rows) {
+        require_finite(row.x, "координата ряда упоров");
         require_finite(row.x_left, "начало участка ряда упоров", row.x);
         require_finite(row.x_right, "конец участка ряда упоров", row.x);
         if constexpr (requires { row.k; }) require_finite(row.k, "коэффициент k ряда упоров", row.x);
