@@ -18,11 +18,6 @@ void throw_not_finite(std::string_view quantity, const double* x) {
     throw CalculationError(message);
 }
 
-bool all_finite(const SectionForces& f) {
-    return all_finite(f.M_1a, f.M_1b, f.M_2c, f.M_2d, f.M_total, f.Q_1a, f.Q_1b, f.Q_2c, f.Q_2d, f.Q_total, f.R_1a,
-                      f.R_1b, f.R_2c, f.R_2d, f.R_total, f.f_1a, f.f_1b, f.f_2c, f.f_2d, f.f_total);
-}
-
 void require_finite_forces(const SectionForces& f, double x) {
     if (all_finite(f)) return;
     for (int i = 0; i < impact_count; ++i) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -45,15 +47,25 @@ inline double require_finite(double value, std::string_view quantity) {
 }
 
 // True when every value is finite; cheap enough to run on every result, so
-// that the naming scan runs only when something is wrong.
+// that the naming scan runs only when something is wrong. A double is not
+// finite exactly when its eleven exponent bits are all set; adding one at the
+// lowest exponent bit then carries into the sign bit. Integer operations
+// without branches, which the compiler may combine freely.
 template <class... Values>
 bool all_finite(Values... values) {
-    return (static_cast<int>(std::isfinite(values)) & ...) != 0;
+    constexpr std::uint64_t exponent = 0x7FF0000000000000;
+    constexpr std::uint64_t lowest_exponent_bit = 0x0010000000000000;
+    const std::uint64_t carried = (((std::bit_cast<std::uint64_t>(values) & exponent) + lowest_exponent_bit) | ...);
+    return (carried >> 63) == 0;
+}
+
+inline bool all_finite(const SectionForces& f) {
+    return all_finite(f.M_1a, f.M_1b, f.M_2c, f.M_2d, f.M_total, f.Q_1a, f.Q_1b, f.Q_2c, f.Q_2d, f.Q_total, f.R_1a,
+                      f.R_1b, f.R_2c, f.R_2d, f.R_total, f.f_1a, f.f_1b, f.f_2c, f.f_2d, f.f_total);
 }
 
 // The twenty force columns at x, each named when it is not finite.
 void require_finite_forces(const SectionForces& forces, double x);
-bool all_finite(const SectionForces& f);
 
 // Refuses a design resistance of one stud that is not a positive number (a
 // yield strength, working-condition factor or concrete strength of 0).
