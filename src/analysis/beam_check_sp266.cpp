@@ -30,18 +30,11 @@ void require_finite_set(const SystemGeometry& geometry, const BeamLoads& loads,
 }  // namespace
 
 void require_finite_section_result(const SectionResultSP266& r) {
+    require_finite_common_values(r);
     const double x = r.node.x;
-    require_finite_forces(r.forces, x);
-    require_finite(r.sigma_b, "напряжение в бетоне плиты σb", x);
-    require_finite(r.sigma_s, "напряжение в арматуре плиты σs", x);
     require_finite(r.sigma_bi, "самоуравновешенное напряжение в бетоне σbi", x);
     require_finite(r.sigma_si, "самоуравновешенное напряжение в арматуре σsi", x);
-    require_finite(r.uf_ratio, "коэффициент использования верхнего пояса стального сечения", x);
-    require_finite(r.lf_ratio, "коэффициент использования нижнего пояса стального сечения", x);
-    require_finite(r.conc_ratio, "коэффициент использования железобетона", x);
     require_finite(r.rigid_plastic_ratio, "коэффициент использования по жёсткопластической схеме", x);
-    require_finite(r.ratio_shear, "коэффициент использования по поперечной силе", x);
-    require_finite(r.i_section_ratio, "коэффициент использования при монтаже", x);
 }
 
 void require_finite_results(const BeamResultsSP266& results) {

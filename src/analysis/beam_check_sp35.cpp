@@ -55,16 +55,14 @@ void require_finite_set(const SystemGeometry& geometry, const BeamLoads& loads,
 }  // namespace
 
 void require_finite_section_result(const SectionResultSP35& r) {
+    require_finite_common_values(r);
     const double x = r.node.x;
-    require_finite_forces(r.forces, x);
     require_finite(r.sigma_b_shr, "напряжение от усадки в бетоне σb,shr", x);
     require_finite(r.sigma_b_cr, "напряжение от ползучести в бетоне σb,cr", x);
     require_finite(r.sigma_s_shr, "напряжение от усадки в арматуре σs,shr", x);
     require_finite(r.sigma_s_cr, "напряжение от ползучести в арматуре σs,cr", x);
     require_finite(r.sigma_b_add, "дополнительное напряжение в бетоне", x);
     require_finite(r.sigma_s_add, "дополнительное напряжение в арматуре", x);
-    require_finite(r.sigma_b, "напряжение в бетоне плиты σb", x);
-    require_finite(r.sigma_s, "напряжение в арматуре плиты σs", x);
     const SlabForcesSP35& N = r.slab_forces;
     require_finite(N.N_0, "продольное усилие в плите N_0", x);
     require_finite(N.N_1, "продольное усилие в плите N_1", x);
@@ -78,11 +76,6 @@ void require_finite_section_result(const SectionResultSP35& r) {
     require_finite(P.eta_1, "коэффициент η_1", x);
     require_finite(P.eta_u, "коэффициент η_u", x);
     for (const auto& [key, value] : r.coefficients) require_finite(value, "коэффициент пластической работы", x);
-    require_finite(r.uf_ratio, "коэффициент использования верхнего пояса стального сечения", x);
-    require_finite(r.lf_ratio, "коэффициент использования нижнего пояса стального сечения", x);
-    require_finite(r.conc_ratio, "коэффициент использования железобетона", x);
-    require_finite(r.ratio_shear, "коэффициент использования сечения на действие поперечной силы", x);
-    require_finite(r.i_section_ratio, "коэффициент использования стального сечения при монтаже", x);
 }
 
 void require_finite_results(const BeamResultsSP35& results) {

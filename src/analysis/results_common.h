@@ -175,6 +175,22 @@ const Row* find_critical_stud_row(const std::vector<Row>& rows) {
     return find_first_largest(rows, [](const Row& r) { return std::fabs(r.st_rat); });
 }
 
+// The values both codes' section results hold, each named when it is not
+// finite: the force columns, the slab stresses and the five ratios. Each code
+// checks its own further values after these.
+template <class Result>
+void require_finite_common_values(const Result& r) {
+    const double x = r.node.x;
+    require_finite_forces(r.forces, x);
+    require_finite(r.sigma_b, "напряжение в бетоне плиты σb", x);
+    require_finite(r.sigma_s, "напряжение в арматуре плиты σs", x);
+    require_finite(r.uf_ratio, "коэффициент использования верхнего пояса стального сечения", x);
+    require_finite(r.lf_ratio, "коэффициент использования нижнего пояса стального сечения", x);
+    require_finite(r.conc_ratio, "коэффициент использования железобетона", x);
+    require_finite(r.ratio_shear, "коэффициент использования по поперечной силе", x);
+    require_finite(r.i_section_ratio, "коэффициент использования стального сечения при монтаже", x);
+}
+
 // Throws CalculationError naming the first number of a stud check result
 // (either code) that is not finite: the stud's resistance, the spacings and
 // rows of the connection, the plotted shear flow, and every row result.
