@@ -5,9 +5,44 @@
 #include <memory>
 #include <utility>
 
+#include "analysis/finite_results.h"
+
 namespace qv {
 
 // ---------------------------------------------------------------- results
+
+namespace {
+
+bool all_finite_after_forces(const SectionResultSP266& r) {
+    return all_finite(r.sigma_b, r.sigma_s, r.sigma_bi, r.sigma_si, r.uf_ratio, r.lf_ratio, r.conc_ratio,
+                      r.rigid_plastic_ratio, r.ratio_shear, r.i_section_ratio);
+}
+
+bool all_finite_fields(const SectionResultSP266& r) { return all_finite(r.forces) && all_finite_after_forces(r); }
+
+// What is the same at every section.
+void require_finite_set(const SystemGeometry& geometry, const BeamLoads& loads,
+                        const WorkingConditionFactors& working_conditions, const CombinedSectionSP266& section) {
+    require_finite_set_parts(geometry, loads, working_conditions);
+    require_finite_combined_section(section);
+}
+
+}  // namespace
+
+void require_finite_section_result(const SectionResultSP266& r) {
+    require_finite_common_values(r);
+    const double x = r.node.x;
+    require_finite(r.sigma_bi, "самоуравновешенное напряжение в бетоне σbi", x);
+    require_finite(r.sigma_si, "самоуравновешенное напряжение в арматуре σsi", x);
+    require_finite(r.rigid_plastic_ratio, "коэффициент использования по жёсткопластической схеме", x);
+}
+
+void require_finite_results(const BeamResultsSP266& results) {
+    require_finite_set(results.geometry, results.loads, results.working_conditions, results.combined_section);
+    for (const SectionResultSP266& r : results.section_results) {
+        if (!all_finite_fields(r)) require_finite_section_result(r);
+    }
+}
 
 double SectionResultSP266::get_bending_ratio() const {
     return std::max({std::fabs(uf_ratio), std::fabs(lf_ratio), std::fabs(conc_ratio)});
@@ -30,6 +65,7 @@ ResultsGridTexts BeamResultsSP266::fill_results_grid() const {
 // ---------------------------------------------------------------- check
 
 BeamCheckSP266::BeamCheckSP266(const BeamInputSP266& input) : BeamInputSP266(input) {
+    check_records();
     geometry_ = make_system_geometry();
     std::unique_ptr<GeneralSteelSection> steel = make_steel_section();
     std::unique_ptr<GeneralConcreteSection> slab = make_concrete_section(*steel);
@@ -71,6 +107,10 @@ BeamCheckSP266::BeamCheckSP266(const BeamInputSP266& input) : BeamInputSP266(inp
 }
 
 BeamResultsSP266 BeamCheckSP266::run() const {
+    // What every section uses first, so that a message names the cause; each
+    // section result is checked as it is made. The set's own combined section
+    // is built from the same inputs as the one checked here.
+    require_finite_set(geometry_, loads_, working_conditions, combined_section);
     BeamResultsSP266 results;
     const std::vector<SpanNode>& nodes = geometry_.get_nodes();
     results.section_results.reserve(nodes.size());
@@ -98,14 +138,16 @@ SectionResultSP266 BeamCheckSP266::check_section(const SpanNode& node) const {
     r.node = node;
     r.forces = stage_forces.section_forces(node, c.stiffness_steel, c.stiffness_combined);
     const SectionForces& f = r.forces;
+    if (!all_finite(f)) [[unlikely]] require_finite_forces(f, x);
 
     // The moment the combined section carries, and the slab stresses under it.
     const double M_s = f.M_2c + f.M_2d;
     r.sigma_bi = c.sigma_bi;
     r.sigma_si = c.sigma_si;
+    // Checked before the max(), which would turn a NaN into 0.
     const double sigma_b = require_finite(M_s / (c.n_b * c.W_b_red) - c.sigma_bi, "напряжение в бетоне плиты σb", x);
     r.sigma_b = std::max(0.0, sigma_b);
-    r.sigma_s = require_finite(M_s / (c.n_s * c.W_b_red) + c.sigma_si, "напряжение в арматуре плиты σs", x);
+    r.sigma_s = M_s / (c.n_s * c.W_b_red) + c.sigma_si;
 
     r.stress_state = classify_stress_state(r.sigma_b, r.sigma_s, c.R_b * c.gamma_bi, c.R_s * c.gamma_si);
 
@@ -143,17 +185,15 @@ SectionResultSP266 BeamCheckSP266::check_section(const SpanNode& node) const {
             lf = M_total / (c.W_l * R_y_c);
             break;
     }
-    r.uf_ratio = std::fabs(require_finite(uf, "коэффициент использования верхнего пояса стального сечения", x));
-    r.lf_ratio = std::fabs(require_finite(lf, "коэффициент использования нижнего пояса стального сечения", x));
-    r.conc_ratio = std::fabs(require_finite(conc, "коэффициент использования железобетона", x));
+    r.uf_ratio = std::fabs(uf);
+    r.lf_ratio = std::fabs(lf);
+    r.conc_ratio = std::fabs(conc);
 
     // The steel section alone under the first stage with the erection load.
-    r.i_section_ratio = std::fabs(require_finite(
-        f.M_1a / (std::min(c.W_u, c.W_l) * c.R_y * c.gamma_c), "коэффициент использования при монтаже", x));
-    r.rigid_plastic_ratio = std::fabs(
-        require_finite(M_total / c.M_pl, "коэффициент использования по жёсткопластической схеме", x));
-    r.ratio_shear = std::fabs(require_finite(f.Q_total / (c.A_w * 0.58 * c.R_y * c.gamma_c),
-                                             "коэффициент использования по поперечной силе", x));
+    r.i_section_ratio = std::fabs(f.M_1a / (std::min(c.W_u, c.W_l) * c.R_y * c.gamma_c));
+    r.rigid_plastic_ratio = std::fabs(M_total / c.M_pl);
+    r.ratio_shear = std::fabs(f.Q_total / (c.A_w * 0.58 * c.R_y * c.gamma_c));
+    if (!all_finite_after_forces(r)) [[unlikely]] require_finite_section_result(r);
     return r;
 }
 

@@ -76,17 +76,28 @@ public:
     ResultsGridTexts fill_results_grid() const;
 };
 
+// Throw CalculationError naming the first quantity (and x where there is one)
+// that is not a finite number: of one section result, and of a whole set (its
+// geometry, loads, factors, combined section with its materials and sections,
+// and every section result). A set made by BeamCheckSP266::run passes; the
+// report writer checks a set before it writes anything.
+void require_finite_section_result(const SectionResultSP266& result);
+void require_finite_results(const BeamResultsSP266& results);
+
 // The check of one calculation input. Builds every calculation object once
 // (geometry, loads, stage forces, the long-term combined section, working
 // conditions and materials) and reuses it at every section.
 class BeamCheckSP266 : public BeamInputSP266 {
 public:
-    // Throws what the factories throw (CalculationError).
+    // Checks the records (BeamInput::check_records), then builds. Throws
+    // CalculationError for records that fail the check and what the factories
+    // throw.
     explicit BeamCheckSP266(const BeamInputSP266& input);
 
     // Checks every node in order. The results set holds copies of the geometry,
     // loads and factors and a combined section of its own. Throws
-    // CalculationError when a stress or ratio comes out undefined.
+    // CalculationError when any number of the set comes out not finite
+    // (require_finite_results), so a set returned holds finite numbers only.
     BeamResultsSP266 run() const;
 
     SectionResultSP266 check_section(const SpanNode& node) const;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "analysis/coefficient_tables.h"
+#include "analysis/finite_results.h"
 
 namespace qv {
 namespace {
@@ -22,6 +23,67 @@ FlatPlateNotApplicable::FlatPlateNotApplicable()
           "Необходимо изменить исходные данные!") {}
 
 // ---------------------------------------------------------------- result
+
+namespace {
+
+// The stresses, slab forces, factors and ratios. The coefficient map is not
+// walked here: its values are ω and the η (checked here), 1 + (ω − 1)·η and
+// that divided by c ≥ 1, finite whenever those are.
+bool all_finite_after_forces(const SectionResultSP35& r) {
+    const SlabForcesSP35& N = r.slab_forces;
+    const PlasticFactorsSP35& P = r.plastic_factors;
+    return all_finite(r.sigma_b_shr, r.sigma_b_cr, r.sigma_s_shr, r.sigma_s_cr, r.sigma_b_add, r.sigma_s_add,
+                      r.sigma_b, r.sigma_s, N.N_0, N.N_1, N.N_u, N.u_0, N.u_1, N.u_u, P.omega, P.eta_0, P.eta_1,
+                      P.eta_u, r.uf_ratio, r.lf_ratio, r.conc_ratio, r.ratio_shear, r.i_section_ratio);
+}
+
+// Every value of a result, the coefficient map included.
+bool all_finite_fields(const SectionResultSP35& r) {
+    bool finite = all_finite(r.forces) && all_finite_after_forces(r);
+    for (const auto& [key, value] : r.coefficients) finite = finite && std::isfinite(value);
+    return finite;
+}
+
+// What is the same at every section.
+void require_finite_set(const SystemGeometry& geometry, const BeamLoads& loads,
+                        const WorkingConditionFactors& working_conditions,
+                        const std::array<CombinedSectionSP35, 3>& sections) {
+    require_finite_set_parts(geometry, loads, working_conditions);
+    for (const CombinedSectionSP35& section : sections) require_finite_combined_section(section);
+}
+
+}  // namespace
+
+void require_finite_section_result(const SectionResultSP35& r) {
+    require_finite_common_values(r);
+    const double x = r.node.x;
+    require_finite(r.sigma_b_shr, "напряжение от усадки в бетоне σb,shr", x);
+    require_finite(r.sigma_b_cr, "напряжение от ползучести в бетоне σb,cr", x);
+    require_finite(r.sigma_s_shr, "напряжение от усадки в арматуре σs,shr", x);
+    require_finite(r.sigma_s_cr, "напряжение от ползучести в арматуре σs,cr", x);
+    require_finite(r.sigma_b_add, "дополнительное напряжение в бетоне", x);
+    require_finite(r.sigma_s_add, "дополнительное напряжение в арматуре", x);
+    const SlabForcesSP35& N = r.slab_forces;
+    require_finite(N.N_0, "продольное усилие в плите N_0", x);
+    require_finite(N.N_1, "продольное усилие в плите N_1", x);
+    require_finite(N.N_u, "предельное продольное усилие в плите N_u", x);
+    require_finite(N.u_0, "отношение усилий u_0", x);
+    require_finite(N.u_1, "отношение усилий u_1", x);
+    require_finite(N.u_u, "отношение усилий u_u", x);
+    const PlasticFactorsSP35& P = r.plastic_factors;
+    require_finite(P.omega, "коэффициент ω", x);
+    require_finite(P.eta_0, "коэффициент η_0", x);
+    require_finite(P.eta_1, "коэффициент η_1", x);
+    require_finite(P.eta_u, "коэффициент η_u", x);
+    for (const auto& [key, value] : r.coefficients) require_finite(value, "коэффициент пластической работы", x);
+}
+
+void require_finite_results(const BeamResultsSP35& results) {
+    require_finite_set(results.geometry, results.loads, results.working_conditions, results.combined_sections);
+    for (const SectionResultSP35& r : results.section_results) {
+        if (!all_finite_fields(r)) require_finite_section_result(r);
+    }
+}
 
 double SectionResultSP35::get_bending_ratio() const {
     return std::max({std::fabs(uf_ratio), std::fabs(lf_ratio), std::fabs(conc_ratio)});
@@ -41,6 +103,7 @@ ResultsGridTexts BeamResultsSP35::fill_results_grid() const {
 // ---------------------------------------------------------------- check
 
 BeamCheckSP35::BeamCheckSP35(const BeamInputSP35& input) : BeamInputSP35(input) {
+    check_records();
     geometry_ = make_system_geometry();
     const ConcreteMaterialSP35 concrete_material = make_concrete_material();
 
@@ -155,6 +218,7 @@ SectionResultSP35 BeamCheckSP35::check_section(const SpanNode& node) const {
     res.node = node;
     res.forces = stage_forces.section_forces(node, k.stiffness_steel, k.stiffness_combined);
     const SectionForces& F = res.forces;
+    if (!all_finite(F)) [[unlikely]] require_finite_forces(F, x);
 
     // Shrinkage and creep.
     res.sigma_b_shr = k.shrinkage[0];
@@ -168,7 +232,9 @@ SectionResultSP35 BeamCheckSP35::check_section(const SpanNode& node) const {
 
     // Slab stresses under the second-stage moment.
     const double M_s = F.M_2c + F.M_2d;
-    res.sigma_b = std::max(0.0, M_s / (k.n_b_0 * k.W_b_red_0) - res.sigma_b_add);
+    // Checked before the max(), which would turn a NaN into 0.
+    res.sigma_b = std::max(0.0, require_finite(M_s / (k.n_b_0 * k.W_b_red_0) - res.sigma_b_add,
+                                               "напряжение в бетоне плиты σb", x));
     res.sigma_s = M_s / (k.n_s * k.W_b_red_0) + res.sigma_s_add;
     const double sigma_b = res.sigma_b;
     const double sigma_s = res.sigma_s;
@@ -249,15 +315,15 @@ SectionResultSP35 BeamCheckSP35::check_section(const SpanNode& node) const {
     res.i_section_ratio = std::fabs(F.M_1a / (std::min(k.W_u, k.W_l) * k.R_y * k.gamma_c));
     res.ratio_shear = std::fabs(F.Q_total / (k.A_w * 0.58 * k.R_y * k.gamma_c));
 
-    require_finite(res.uf_ratio, "коэффициент использования верхнего пояса стального сечения", x);
-    require_finite(res.lf_ratio, "коэффициент использования нижнего пояса стального сечения", x);
-    require_finite(res.conc_ratio, "коэффициент использования железобетона", x);
-    require_finite(res.ratio_shear, "коэффициент использования сечения на действие поперечной силы", x);
-    require_finite(res.i_section_ratio, "коэффициент использования стального сечения при монтаже", x);
+    if (!all_finite_after_forces(res)) [[unlikely]] require_finite_section_result(res);
     return res;
 }
 
 BeamResultsSP35 BeamCheckSP35::check_all_sections() const {
+    // What every section uses first, so that a message names the cause; each
+    // section result is checked as it is made. The set's own combined sections
+    // are built from the same inputs as the ones checked here.
+    require_finite_set(geometry_, loads_, working_conditions, combined_sections);
     if (!is_flat_plate_applicable()) throw FlatPlateNotApplicable();
     BeamResultsSP35 results;
     const std::vector<SpanNode>& nodes = geometry_.get_nodes();

@@ -121,18 +121,29 @@ public:
     std::vector<SectionResultSP35> section_results;        // one per node, in node order
 };
 
+// Throw CalculationError naming the first quantity (and x where there is one)
+// that is not a finite number: of one section result (its coefficient map
+// included), and of a whole set (geometry, loads, factors, the three combined
+// sections with their materials and sections, and every section result). A set
+// made by BeamCheckSP35::run passes; the report writer checks a set before it
+// writes anything.
+void require_finite_section_result(const SectionResultSP35& result);
+void require_finite_results(const BeamResultsSP35& results);
+
 // The check: built from the input once per calculation, it builds every
 // calculation object once and reuses it for every section.
 class BeamCheckSP35 : public BeamInputSP35 {
 public:
-    // Builds the geometry, loads, stage forces, working conditions and the three
-    // combined sections. Throws CalculationError when one of them cannot be
-    // built.
+    // Checks the records (BeamInput::check_records), then builds the geometry,
+    // loads, stage forces, working conditions and the three combined sections.
+    // Throws CalculationError for records that fail the check or when one of
+    // the objects cannot be built.
     explicit BeamCheckSP35(const BeamInputSP35& input);
 
     // Tests the flat-plate condition, then checks every section. Throws
     // FlatPlateNotApplicable before any section when the condition fails, and
-    // CalculationError when a ratio is not a finite number. The rvalue form
+    // CalculationError when any number of the set comes out not finite
+    // (require_finite_results), so a set returned holds finite numbers only. The rvalue form
     // hands the check's own combined sections to the results; the other builds
     // them afresh.
     BeamResultsSP35 run() const&;

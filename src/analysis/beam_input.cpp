@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "analysis/record_check.h"
 #include "materials/calculation_error.h"
 #include "materials/rebar.h"
 #include "materials/studs.h"
@@ -11,10 +12,7 @@ namespace qv {
 namespace {
 
 int studs_per_row(int rows_index, const char* where) {
-    if (rows_index < 0 || rows_index > 1) {
-        throw CalculationError(std::string("Число упоров в ряду ") + where +
-                               " задано неверно: допустимо 1 или 2. Выберите число упоров заново.");
-    }
+    check_stud_rows_index(rows_index, where);
     return rows_index + 1;
 }
 
@@ -31,11 +29,11 @@ BeamInput::BeamInput(const ProjectRecords& records)
     : BeamInput(records.project, records.concrete, records.steel_section, records.steel, records.rebar,
                 records.stud) {}
 
+void BeamInput::check_records() const { qv::check_records(project, concrete, steel_section, steel, rebar, stud); }
+
 bool BeamInput::on_sheeting() const {
-    if (project.slab_type == slab_flat) return false;
-    if (project.slab_type == slab_on_sheeting) return true;
-    throw CalculationError("Тип железобетонного сечения задан неверно (" + std::to_string(project.slab_type) +
-                           "): допустимы плоская плита и плита по настилу.");
+    check_slab_type(project.slab_type);
+    return project.slab_type == slab_on_sheeting;
 }
 
 std::optional<SheetingProfile> BeamInput::make_sheeting() const {
@@ -58,11 +56,8 @@ std::unique_ptr<GeneralSteelSection> BeamInput::make_steel_section() const {
         return std::make_unique<WeldedSection>(s.lower_fl_width, s.lower_fl_thick, s.upper_fl_width, s.upper_fl_thick,
                                                s.web_height, s.web_thick);
     }
-    if (s.sect_type == section_rolled) {
-        return std::make_unique<RolledSection>(s.rolled_sect_type, s.profile_index);
-    }
-    throw CalculationError("Тип стального сечения задан неверно (" + std::to_string(s.sect_type) +
-                           "): допустимы прокатное и сварное сечения.");
+    check_section_type(s.sect_type);
+    return std::make_unique<RolledSection>(s.rolled_sect_type, s.profile_index);
 }
 
 std::unique_ptr<GeneralConcreteSection> BeamInput::make_concrete_section() const {

@@ -36,6 +36,11 @@ public:
               const SteelRecord& steel, const RebarRecord& rebar, const StudRecord& stud);
     explicit BeamInput(const ProjectRecords& records);
 
+    // The whole-records check of record_check.h on the six copies: the checks
+    // run it before they build anything, so a calculation never starts from
+    // records a user could not have entered. Throws CalculationError.
+    void check_records() const;
+
     // True for a slab on profiled sheeting, false for a flat slab; throws for
     // any other slab type.
     bool on_sheeting() const;

@@ -45,8 +45,7 @@ void set_decimal_separator(const std::string& separator) { separator_storage() =
 const std::string& decimal_separator() { return separator_storage(); }
 
 std::string format_fixed(double x, int decimals) {
-    if (std::isnan(x)) return "NAN";
-    if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
+    if (!std::isfinite(x)) return not_finite_text;
     decimals = std::clamp(decimals, 0, 18);
     const double magnitude = std::fabs(x);
     if (magnitude >= 1e15) return exponent_form(x);

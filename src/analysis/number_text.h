@@ -18,7 +18,13 @@ namespace qv {
 void set_decimal_separator(const std::string& separator);
 const std::string& decimal_separator();
 
-// The core conversion: x with `decimals` places (0 to 18).
+// The text of a value that is not finite. The calculation never gives such a
+// value (its results sets are checked), so this is a guard: no text reads
+// "INF" or "NAN", and the report writer refuses a document holding this one.
+inline constexpr const char* not_finite_text = "—";
+
+// The core conversion: x with `decimals` places (0 to 18); not_finite_text
+// for a NaN or an infinity.
 std::string format_fixed(double x, int decimals);
 
 std::string format_length(double x, double a, int decimals);           // x / a

@@ -9,12 +9,25 @@ std::string results_grid_position(double x) { return format_fixed(x, 0); }
 
 std::string results_grid_ratio(double ratio) { return format_fixed(ratio, 2); }
 
-double require_finite(double value, std::string_view quantity, double x) {
-    if (std::isfinite(value)) return value;
-    throw CalculationError("Расчёт невозможен: значение величины «" + std::string(quantity) + "» при x = " +
-                           format_fixed(x, 0) +
-                           " мм не является конечным числом (деление на ноль). Проверьте коэффициенты условий "
-                           "работы, прочность материалов и размеры сечений.");
+void throw_not_finite(std::string_view quantity, const double* x) {
+    std::string message = "Расчёт невозможен: значение величины «" + std::string(quantity) + "»";
+    if (x) message += " при x = " + format_fixed(*x, 0) + " мм";
+    message +=
+        " не является конечным числом. Проверьте исходные данные: нагрузки, коэффициенты, характеристики "
+        "материалов и размеры сечений так велики или так малы, что расчёт выходит за пределы представимых чисел.";
+    throw CalculationError(message);
+}
+
+void require_finite_forces(const SectionForces& f, double x) {
+    if (all_finite(f)) return;
+    for (int i = 0; i < impact_count; ++i) {
+        const auto impact = static_cast<Impact>(i);
+        const std::string action = impact_name(impact);
+        require_finite(f.moment(impact), "изгибающий момент M_" + action, x);
+        require_finite(f.shear(impact), "поперечная сила Q_" + action, x);
+        require_finite(f.reaction(impact), "опорная реакция R_" + action, x);
+        require_finite(f.deflection(impact), "прогиб f_" + action, x);
+    }
 }
 
 void require_positive_stud_resistance(double P_rd) {

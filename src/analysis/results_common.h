@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -29,10 +31,41 @@ using ResultsGridTexts = std::map<int, std::string>;
 std::string results_grid_position(double x);
 std::string results_grid_ratio(double ratio);
 
-// Returns `value` when it is finite; otherwise throws CalculationError naming
-// the quantity and the position x (mm) where it came out undefined, which
-// happens when a factor or strength of the input is 0.
-double require_finite(double value, std::string_view quantity, double x);
+// Throws CalculationError saying that `quantity` (at the position x in mm,
+// when given) came out as a number that is not finite: an input so large or so
+// small that the calculation overflows.
+[[noreturn]] void throw_not_finite(std::string_view quantity, const double* x);
+
+// Returns `value` when it is finite; otherwise throws as throw_not_finite.
+inline double require_finite(double value, std::string_view quantity, double x) {
+    if (!std::isfinite(value)) [[unlikely]] throw_not_finite(quantity, &x);
+    return value;
+}
+inline double require_finite(double value, std::string_view quantity) {
+    if (!std::isfinite(value)) [[unlikely]] throw_not_finite(quantity, nullptr);
+    return value;
+}
+
+// True when every value is finite; cheap enough to run on every result, so
+// that the naming scan runs only when something is wrong. A double is not
+// finite exactly when its eleven exponent bits are all set; adding one at the
+// lowest exponent bit then carries into the sign bit. Integer operations
+// without branches, which the compiler may combine freely.
+template <class... Values>
+bool all_finite(Values... values) {
+    constexpr std::uint64_t exponent = 0x7FF0000000000000;
+    constexpr std::uint64_t lowest_exponent_bit = 0x0010000000000000;
+    const std::uint64_t carried = (((std::bit_cast<std::uint64_t>(values) & exponent) + lowest_exponent_bit) | ...);
+    return (carried >> 63) == 0;
+}
+
+inline bool all_finite(const SectionForces& f) {
+    return all_finite(f.M_1a, f.M_1b, f.M_2c, f.M_2d, f.M_total, f.Q_1a, f.Q_1b, f.Q_2c, f.Q_2d, f.Q_total, f.R_1a,
+                      f.R_1b, f.R_2c, f.R_2d, f.R_total, f.f_1a, f.f_1b, f.f_2c, f.f_2d, f.f_total);
+}
+
+// The twenty force columns at x, each named when it is not finite.
+void require_finite_forces(const SectionForces& forces, double x);
 
 // Refuses a design resistance of one stud that is not a positive number (a
 // yield strength, working-condition factor or concrete strength of 0).
@@ -140,6 +173,54 @@ protected:
 template <class Row>
 const Row* find_critical_stud_row(const std::vector<Row>& rows) {
     return find_first_largest(rows, [](const Row& r) { return std::fabs(r.st_rat); });
+}
+
+// The values both codes' section results hold, each named when it is not
+// finite: the force columns, the slab stresses and the five ratios. Each code
+// checks its own further values after these.
+template <class Result>
+void require_finite_common_values(const Result& r) {
+    const double x = r.node.x;
+    require_finite_forces(r.forces, x);
+    require_finite(r.sigma_b, "напряжение в бетоне плиты σb", x);
+    require_finite(r.sigma_s, "напряжение в арматуре плиты σs", x);
+    require_finite(r.uf_ratio, "коэффициент использования верхнего пояса стального сечения", x);
+    require_finite(r.lf_ratio, "коэффициент использования нижнего пояса стального сечения", x);
+    require_finite(r.conc_ratio, "коэффициент использования железобетона", x);
+    require_finite(r.ratio_shear, "коэффициент использования по поперечной силе", x);
+    require_finite(r.i_section_ratio, "коэффициент использования стального сечения при монтаже", x);
+}
+
+// Throws CalculationError naming the first number of a stud check result
+// (either code) that is not finite: the stud's resistance, the spacings and
+// rows of the connection, the plotted shear flow, and every row result.
+template <class StudResult>
+void require_finite_stud_results(const StudResult& result) {
+    const auto& connection = result.shear_connection;
+    const auto& stud = connection.resistance;
+    require_finite(stud.diameter, "диаметр упора");
+    require_finite(stud.height, "высота упора");
+    require_finite(stud.yield_strength, "предел текучести упора");
+    require_finite(stud.P_rd, "несущая способность упора P_rd");
+    require_finite(connection.span, "пролёт");
+    require_finite(connection.edge_studs_dist, "шаг упоров в крайних третях");
+    require_finite(connection.middle_studs_dist, "шаг упоров в средней трети");
+    for (const auto& row : connection.rows) {
+        require_finite(row.x, "координата ряда упоров");
+        require_finite(row.x_left, "начало участка ряда упоров", row.x);
+        require_finite(row.x_right, "конец участка ряда упоров", row.x);
+        if constexpr (requires { row.k; }) require_finite(row.k, "коэффициент k ряда упоров", row.x);
+    }
+    for (std::size_t i = 0; i < result.shear_flow_values.size() && i < result.shear_flow_positions.size(); ++i) {
+        const double x = require_finite(result.shear_flow_positions[i], "абсцисса эпюры сдвигающих усилий");
+        require_finite(result.shear_flow_values[i], "сдвигающее погонное усилие", x);
+    }
+    for (const auto& row : result.row_results) {
+        require_finite(row.coord_sr, "координата ряда упоров");
+        require_finite(row.S_Ed_r, "сдвигающее усилие на ряд упоров S_Ed,r", row.coord_sr);
+        if constexpr (requires { row.k; }) require_finite(row.k, "коэффициент k ряда упоров", row.coord_sr);
+        require_finite(row.st_rat, "коэффициент использования ряда упоров", row.coord_sr);
+    }
 }
 
 // The two stud rows of the results grid: the position of the critical row in

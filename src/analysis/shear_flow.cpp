@@ -122,6 +122,14 @@ double ShearFlowDiagram::integrate(double a, double b) const {
     return sum;
 }
 
+void check_stud_check_span(double span) {
+    if (span <= max_stud_check_span) return;
+    throw CalculationError("Проверка упоров невозможна: пролёт " + format_fixed(span, 0) +
+                           " мм слишком велик (сдвигающие усилия суммируются по каждому миллиметру пролёта; "
+                           "допускается пролёт не более " +
+                           format_fixed(max_stud_check_span, 0) + " мм).");
+}
+
 double slab_force_increment_sp266(const StageForces& forces, const CombinedSectionSP266& section, double x_a,
                                   double x_b) {
     return increment(forces, terms_sp266(section), x_a, x_b);

@@ -52,6 +52,13 @@ struct ShearFlowDiagram {
     bool operator==(const ShearFlowDiagram&) const = default;
 };
 
+// The stud check sums the shear flow over the zones of all rows, which tile
+// the span, one millimetre at a time: its cost grows with the span. A span
+// above max_stud_check_span (10 km, far beyond any beam) is refused before
+// anything is summed, with CalculationError naming it.
+inline constexpr double max_stud_check_span = 1e7;
+void check_stud_check_span(double span);
+
 // Growth of the slab force from x_a to x_b (N). SP266: R_b = R_bn / γ_b,
 // A_s of both bar layers; SP35: the class's design strength R_b as stored.
 double slab_force_increment_sp266(const StageForces& forces, const CombinedSectionSP266& section, double x_a,

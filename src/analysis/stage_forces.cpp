@@ -124,12 +124,14 @@ double StageForces::moment_1b(double x) const {
 double StageForces::moment_2c(double x) const {
     if (propp_supps_count == 0) return 0.0;
     const SupportReactions r = compute_reactions(loads.design_stage1_permanent(), propp_supps_count);
+    // Each prop's whole term first, then the sum over the props: adding the
+    // parts to the running sum one by one rounds differently, and on a
+    // symmetric beam the mirror sections would no longer match.
     double m = 0.0;
     for (int i = 1; i <= propp_supps_count; ++i) {
         const double P = r[i];
         const double a = prop_position(i);
-        m += P * (span - a) * x / span;
-        if (x >= a) m -= P * (x - a);
+        m += x < a ? P * (span - a) * x / span : P * (span - a) * x / span - P * (x - a);
     }
     return m;
 }
@@ -159,8 +161,7 @@ double StageForces::shear_2c(double x) const {
     for (int i = 1; i <= propp_supps_count; ++i) {
         const double P = r[i];
         const double a = prop_position(i);
-        v += P * (span - a) / span;
-        if (x > a) v -= P;
+        v += x <= a ? P * (span - a) / span : P * (span - a) / span - P;
     }
     return v;
 }

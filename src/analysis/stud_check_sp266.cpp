@@ -6,6 +6,7 @@
 namespace qv {
 
 StudCheckSP266::StudCheckSP266(const BeamInputSP266& input) : BeamInputSP266(input) {
+    check_records();
     geometry_ = make_system_geometry();
     std::unique_ptr<GeneralSteelSection> steel = make_steel_section();
     std::unique_ptr<GeneralConcreteSection> slab = make_concrete_section(*steel);
@@ -19,6 +20,7 @@ StudCheckSP266::StudCheckSP266(const BeamInputSP266& input) : BeamInputSP266(inp
 
 StudCheckResultSP266 StudCheckSP266::run() const {
     StudCheckResultSP266 result;
+    check_stud_check_span(geometry_.get_span());
     result.shear_connection = make_shear_connection(geometry_, concrete_material_);
     require_positive_stud_resistance(result.shear_connection.resistance.P_rd);
     result.row_results.reserve(result.shear_connection.rows.size());
@@ -27,6 +29,7 @@ StudCheckResultSP266 StudCheckSP266::run() const {
     }
     result.shear_flow_values = shear_flow.values;
     result.shear_flow_positions = shear_flow.positions;
+    require_finite_stud_results(result);
     return result;
 }
 
@@ -37,8 +40,7 @@ StudRowResultSP266 StudCheckSP266::check_row(const StudRowSP266& row, const Shea
     r.coord_sr = row.x;
     r.S_Ed_r = shear_flow.integrate(row.x_left, row.x_right);
     r.k = row.k;
-    r.st_rat = require_finite(r.S_Ed_r / (r.st_num * (connection.resistance.P_rd * r.k)),
-                              "коэффициент использования ряда упоров", row.x);
+    r.st_rat = r.S_Ed_r / (r.st_num * (connection.resistance.P_rd * r.k));
     return r;
 }
 

@@ -42,14 +42,18 @@ struct StudCheckResultSP266 {
 
 class StudCheckSP266 : public BeamInputSP266 {
 public:
-    // Builds the shear-flow diagram from the stage forces and the short-term
-    // combined section. Throws what the factories and the diagram throw
-    // (CalculationError).
+    // Checks the records (BeamInput::check_records), then builds the shear-flow
+    // diagram from the stage forces and the short-term combined section.
+    // Throws CalculationError for records that fail the check and what the
+    // factories and the diagram throw.
     explicit StudCheckSP266(const BeamInputSP266& input);
 
     // Lays out the stud rows and checks each. Throws CalculationError for a
-    // stud as high as the sheeting, and for a stud resistance that is not a
-    // positive number (a yield strength or factor of 0).
+    // stud as high as the sheeting, for a stud resistance that is not a
+    // positive number, for a span whose rows the check cannot sum within its
+    // bound, and when a number of the result is not finite
+    // (require_finite_stud_results), so a result returned holds finite
+    // numbers only.
     StudCheckResultSP266 run() const;
 
     // The result of one row of `connection`.

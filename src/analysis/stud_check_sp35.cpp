@@ -6,6 +6,7 @@
 namespace qv {
 
 StudCheckSP35::StudCheckSP35(const BeamInputSP35& input) : BeamInputSP35(input) {
+    check_records();
     geometry_ = make_system_geometry();
     std::unique_ptr<GeneralSteelSection> steel = make_steel_section();
     std::unique_ptr<GeneralConcreteSection> slab = make_concrete_section(*steel);
@@ -18,6 +19,7 @@ StudCheckSP35::StudCheckSP35(const BeamInputSP35& input) : BeamInputSP35(input) 
 
 StudCheckResultSP35 StudCheckSP35::run() const {
     StudCheckResultSP35 result;
+    check_stud_check_span(geometry_.get_span());
     result.shear_connection = make_shear_connection(geometry_, concrete_material_);
     require_positive_stud_resistance(result.shear_connection.resistance.P_rd);
     result.row_results.reserve(result.shear_connection.rows.size());
@@ -26,6 +28,7 @@ StudCheckResultSP35 StudCheckSP35::run() const {
     }
     result.shear_flow_values = shear_flow.values;
     result.shear_flow_positions = shear_flow.positions;
+    require_finite_stud_results(result);
     return result;
 }
 
@@ -35,8 +38,7 @@ StudRowResultSP35 StudCheckSP35::check_row(const StudRowSP35& row, const ShearCo
     r.st_num = row.st_num;
     r.coord_sr = row.x;
     r.S_Ed_r = shear_flow.integrate(row.x_left, row.x_right);
-    r.st_rat = require_finite(r.S_Ed_r / (connection.resistance.P_rd * r.st_num),
-                              "коэффициент использования ряда упоров", row.x);
+    r.st_rat = r.S_Ed_r / (connection.resistance.P_rd * r.st_num);
     return r;
 }
 

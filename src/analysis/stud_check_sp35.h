@@ -42,14 +42,17 @@ struct StudCheckResultSP35 {
 
 class StudCheckSP35 : public BeamInputSP35 {
 public:
-    // Builds the shear-flow diagram from the stage forces and the combined
-    // section of modulus case 0 (E_b). Throws what the factories and the
-    // diagram throw (CalculationError).
+    // Checks the records (BeamInput::check_records), then builds the shear-flow
+    // diagram from the stage forces and the combined section of modulus case 0
+    // (E_b). Throws CalculationError for records that fail the check and what
+    // the factories and the diagram throw.
     explicit StudCheckSP35(const BeamInputSP35& input);
 
     // Lays out the stud rows and checks each. Throws CalculationError for a
-    // stud resistance that is not a positive number (a yield strength or factor
-    // of 0).
+    // stud resistance that is not a positive number, for a span whose rows the
+    // check cannot sum within its bound, and when a number of the result is not
+    // finite (require_finite_stud_results), so a result returned holds finite
+    // numbers only.
     StudCheckResultSP35 run() const;
 
     // The result of one row of `connection`.

@@ -9,6 +9,7 @@
 #include <random>
 #include <system_error>
 
+#include "files/message_text.h"
 #include "files/project_file_error.h"
 
 namespace qv {
@@ -53,6 +54,9 @@ std::string why_not_created(const fs::path& folder, const std::error_code& ec) {
     return describe(ec);
 }
 
+// A new name in the target's folder for the file being written. It is short
+// and independent of the target's name, so a target whose name is as long as
+// the file system allows can still be written.
 fs::path temporary_beside(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
     std::random_device device;
@@ -60,19 +64,17 @@ fs::path temporary_beside(const fs::path& target) {
         (static_cast<std::uint64_t>(device()) << 32) ^ device() ^
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^ counter++);
     const char* digits = "0123456789abcdef";
+    const fs::path folder = target.parent_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::uint64_t r = random();
-        std::string suffix = ".";
-        for (int i = 0; i < 12; ++i, r >>= 4) suffix += digits[r & 15];
-        suffix += ".tmp";
-        fs::path candidate = target;
-        candidate += suffix;
+        std::string name = ".qv-";
+        for (int i = 0; i < 12; ++i, r >>= 4) name += digits[r & 15];
+        name += ".tmp";
+        const fs::path candidate = folder / name;
         std::error_code ec;
         if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;
     }
-    fs::path candidate = target;
-    candidate += ".tmp";
-    return candidate;
+    return folder / ".qv-save.tmp";
 }
 
 [[noreturn]] void write_failed(const fs::path& target, const std::string& reason) {
@@ -83,7 +85,7 @@ fs::path temporary_beside(const fs::path& target) {
 
 std::string path_text(const fs::path& path) {
     const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
+    return valid_utf8(std::string(text.begin(), text.end()));
 }
 
 std::string read_whole_file(const fs::path& path) {

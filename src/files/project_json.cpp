@@ -7,9 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analysis/record_check.h"
 #include "files/catalogue_lists.h"
 #include "files/file_io.h"
 #include "files/json_writing.h"
+#include "files/message_text.h"
 #include "files/name_lookup.h"
 #include "files/project_file_error.h"
 
@@ -50,7 +52,7 @@ public:
         try {
             group_ = &sections.at(name);
         } catch (const Json::exception& e) {
-            fault(name_, "", e.what());
+            fault(name_, "", json_library_message(e.what()));
         }
     }
 
@@ -61,7 +63,7 @@ public:
         try {
             return value.get<double>();
         } catch (const Json::exception& e) {
-            fault(name_, key, e.what());
+            fault(name_, key, json_library_message(e.what()));
         }
     }
 
@@ -70,7 +72,7 @@ public:
         try {
             return value.get<bool>();
         } catch (const Json::exception& e) {
-            fault(name_, key, e.what());
+            fault(name_, key, json_library_message(e.what()));
         }
     }
 
@@ -79,7 +81,7 @@ public:
         try {
             return value.get<std::string>();
         } catch (const Json::exception& e) {
-            fault(name_, key, e.what());
+            fault(name_, key, json_library_message(e.what()));
         }
     }
 
@@ -120,17 +122,29 @@ public:
         try {
             return value.get<int>();  // the library's message for the wrong kind
         } catch (const Json::exception& e) {
-            fault(name_, key, e.what());
+            fault(name_, key, json_library_message(e.what()));
         }
     }
 
-    // `name` must stand in the list with letter case ignored.
-    void require_listed(const char* key, const std::string& name, const NamedList& list,
-                        std::string_view what) const {
-        if (find_name_ignoring_case(list.names, name) < 0) {
-            fault(name_, key,
-                  std::string(what) + " «" + name + "» нет в списке «" + list.title + "»");
+    // A number of a record field, in its field's range.
+    template <class Record>
+    double number(const char* key, double Record::*member) const {
+        const double value = real(key);
+        const NumberField<Record>& field = number_field(member);
+        if (!number_accepted(field.check, value)) {
+            fault(name_, key, field_value_refusal(field.caption, field.check, value));
         }
+        return value;
+    }
+
+    // The position of `name` in the list, letter case ignored (the first of
+    // equal names, as the windows' lists find it); a name not listed is a fault.
+    int listed(const char* key, const std::string& name, const NamedList& list, std::string_view what) const {
+        const int position = find_name_ignoring_case(list.names, name);
+        if (position < 0) {
+            fault(name_, key, std::string(what) + " «" + file_excerpt(name) + "» нет в списке «" + list.title + "»");
+        }
+        return position;
     }
 
 private:
@@ -138,7 +152,7 @@ private:
         try {
             return group_->at(key);
         } catch (const Json::exception& e) {
-            fault(name_, key, e.what());
+            fault(name_, key, json_library_message(e.what()));
         }
     }
 
@@ -151,48 +165,48 @@ void read_document(const Json& document, ProjectRecords& r) {
     try {
         sections = &document.at("sections");
     } catch (const Json::exception& e) {
-        throw DocumentFault{"ключ «sections»: " + std::string(e.what())};
+        throw DocumentFault{"ключ «sections»: " + json_library_message(e.what())};
     }
     ProjectRecord& p = r.project;
     {
         const GroupReader g(*sections, "calc_params");
         p.code = g.text("code") == "SP266" ? code_sp266 : code_sp35;
-        p.max_elem_length = g.real("max_elem_lenght");
+        p.max_elem_length = g.number("max_elem_lenght", &ProjectRecord::max_elem_length);
     }
     {
         const GroupReader g(*sections, "syst_geom");
-        p.span = g.real("span");
-        p.spacing_left = g.real("spacing_left");
-        p.spacing_right = g.real("spacing_right");
+        p.span = g.number("span", &ProjectRecord::span);
+        p.spacing_left = g.number("spacing_left", &ProjectRecord::spacing_left);
+        p.spacing_right = g.number("spacing_right", &ProjectRecord::spacing_right);
         p.end_beam = g.boolean("end_beam");
         p.propp_supps_count = g.integer("propp_supps_count", 0, 3);
     }
     {
         const GroupReader g(*sections, "loads");
-        p.SW_add_concrete = g.real("SW_add_concrete");
-        p.DL_I = g.real("DL_I");
-        p.DL_II = g.real("DL_II");
-        p.LL = g.real("LL");
+        p.SW_add_concrete = g.number("SW_add_concrete", &ProjectRecord::SW_add_concrete);
+        p.DL_I = g.number("DL_I", &ProjectRecord::DL_I);
+        p.DL_II = g.number("DL_II", &ProjectRecord::DL_II);
+        p.LL = g.number("LL", &ProjectRecord::LL);
     }
     {
         const GroupReader g(*sections, "load_factors");
-        p.gamma_f_st_SW = g.real("gamma_f_st_SW");
-        p.gamma_f_concrete_SW = g.real("gamma_f_concrete_SW");
-        p.gamma_f_add_concrete_SW = g.real("SW_gamma_f_add_concr");
-        p.gamma_f_DL_I = g.real("gamma_f_DL_I");
-        p.gamma_f_DL_II = g.real("gamma_f_DL_II");
-        p.gamma_f_LL = g.real("gamma_f_LL");
+        p.gamma_f_st_SW = g.number("gamma_f_st_SW", &ProjectRecord::gamma_f_st_SW);
+        p.gamma_f_concrete_SW = g.number("gamma_f_concrete_SW", &ProjectRecord::gamma_f_concrete_SW);
+        p.gamma_f_add_concrete_SW = g.number("SW_gamma_f_add_concr", &ProjectRecord::gamma_f_add_concrete_SW);
+        p.gamma_f_DL_I = g.number("gamma_f_DL_I", &ProjectRecord::gamma_f_DL_I);
+        p.gamma_f_DL_II = g.number("gamma_f_DL_II", &ProjectRecord::gamma_f_DL_II);
+        p.gamma_f_LL = g.number("gamma_f_LL", &ProjectRecord::gamma_f_LL);
     }
     {
         const GroupReader g(*sections, "work_cond_factrs");
-        p.gamma_c = g.real("gamma_c");
-        p.gamma_bi = g.real("gamma_bi");
-        p.gamma_si = g.real("gamma_si");
+        p.gamma_c = g.number("gamma_c", &ProjectRecord::gamma_c);
+        p.gamma_bi = g.number("gamma_bi", &ProjectRecord::gamma_bi);
+        p.gamma_si = g.number("gamma_si", &ProjectRecord::gamma_si);
     }
     {
         const GroupReader g(*sections, "mics_coeffs");
-        p.sheeting_continuity_coeff = g.real("sheeting_continuity_coeff");
-        p.quasi_perm_load_fact = g.real("quasi_perm_load_fact");
+        p.sheeting_continuity_coeff = g.number("sheeting_continuity_coeff", &ProjectRecord::sheeting_continuity_coeff);
+        p.quasi_perm_load_fact = g.number("quasi_perm_load_fact", &ProjectRecord::quasi_perm_load_fact);
     }
     {
         SteelSectionRecord& s = r.steel_section;
@@ -200,15 +214,15 @@ void read_document(const Json& document, ProjectRecords& r) {
         if (g.text("sect_type") == "rolled") {
             s.rolled_sect_type = g.integer("rolled_sect_type", 0, 5);
             s.name = g.text("name");
-            g.require_listed("name", s.name, rolled_profile_list(s.rolled_sect_type), "профиля");
+            s.profile_index = g.listed("name", s.name, rolled_profile_list(s.rolled_sect_type), "профиля");
             s.sect_type = section_rolled;
         } else {
-            s.upper_fl_width = g.real("upper_fl_width");
-            s.upper_fl_thick = g.real("upper_fl_thick");
-            s.lower_fl_width = g.real("lower_fl_width");
-            s.lower_fl_thick = g.real("lower_fl_thick");
-            s.web_height = g.real("web_height");
-            s.web_thick = g.real("web_thick");
+            s.upper_fl_width = g.number("upper_fl_width", &SteelSectionRecord::upper_fl_width);
+            s.upper_fl_thick = g.number("upper_fl_thick", &SteelSectionRecord::upper_fl_thick);
+            s.lower_fl_width = g.number("lower_fl_width", &SteelSectionRecord::lower_fl_width);
+            s.lower_fl_thick = g.number("lower_fl_thick", &SteelSectionRecord::lower_fl_thick);
+            s.web_height = g.number("web_height", &SteelSectionRecord::web_height);
+            s.web_thick = g.number("web_thick", &SteelSectionRecord::web_thick);
             s.sect_type = section_welded;
         }
     }
@@ -217,19 +231,25 @@ void read_document(const Json& document, ProjectRecords& r) {
         const GroupReader g(*sections, "steel");
         s.standard_index = g.integer("standard_index", 0, 1);
         s.steel_grade = g.text("steel_grade");
-        g.require_listed("steel_grade", s.steel_grade, steel_grade_list(s.standard_index), "марки стали");
-        s.gamma_m = g.real("gamma_m");
+        s.grade_index = g.listed("steel_grade", s.steel_grade, steel_grade_list(s.standard_index), "марки стали");
+        s.gamma_m = g.number("gamma_m", &SteelRecord::gamma_m);
     }
     {
         const GroupReader g(*sections, "conc_sect");
         if (g.text("slab_shape") == "flat") {
-            p.h_f_flat = g.real("conc_depth");
-            p.gap = g.real("gap");
+            p.h_f_flat = g.number("conc_depth", &ProjectRecord::h_f_flat);
+            p.gap = g.number("gap", &ProjectRecord::gap);
             p.slab_type = slab_flat;
         } else {
+            if (p.code != code_sp266) {
+                fault(g.name(), "slab_shape",
+                      "плита по профилированному настилу рассчитывается только по СП 266.1325800.2016, а "
+                      "задан расчёт по СП 35.13330.2011");
+            }
             p.corrugated_sheeting_part_number = g.text("part_number");
-            g.require_listed("part_number", p.corrugated_sheeting_part_number, sheeting_list(), "настила");
-            p.h_f = g.real("conc_depth_above_profile");
+            p.corrugated_sheeting_index =
+                g.listed("part_number", p.corrugated_sheeting_part_number, sheeting_list(), "настила");
+            p.h_f = g.number("conc_depth_above_profile", &ProjectRecord::h_f);
             p.is_wider_flange_up = g.boolean("is_wider_flange_up");
             p.is_oriented_along = g.boolean("is_oriented_along");
             p.slab_type = slab_on_sheeting;
@@ -239,40 +259,48 @@ void read_document(const Json& document, ProjectRecords& r) {
         ConcreteRecord& c = r.concrete;
         const GroupReader g(*sections, "conc");
         c.conc_grade = g.text("conc_grade");
-        g.require_listed("conc_grade", c.conc_grade, concrete_class_list(p.code), "класса бетона");
-        c.density = g.real("density");
-        c.gamma_b = g.real("gamma_b");
-        c.gamma_bt = g.real("gamma_bt");
-        c.epsilon_b_lim = g.real("epsilon_b_lim");
-        if (p.code == code_sp266) c.phi_b_cr = g.real("phi_b_cr");
+        c.grade_index = g.listed("conc_grade", c.conc_grade, concrete_class_list(p.code), "класса бетона");
+        c.density = g.number("density", &ConcreteRecord::density);
+        c.gamma_b = g.number("gamma_b", &ConcreteRecord::gamma_b);
+        c.gamma_bt = g.number("gamma_bt", &ConcreteRecord::gamma_bt);
+        c.epsilon_b_lim = g.number("epsilon_b_lim", &ConcreteRecord::epsilon_b_lim);
+        if (p.code == code_sp266) c.phi_b_cr = g.number("phi_b_cr", &ConcreteRecord::phi_b_cr);
     }
     {
         RebarRecord& b = r.rebar;
         const GroupReader g(*sections, "rebars");
         b.rebar_grade = g.text("rebar");
-        g.require_listed("rebar", b.rebar_grade, rebar_class_list(), "класса арматуры");
-        b.E_s = g.real("E_s");
-        b.safety_factor = g.real("safety_factor");
-        b.diameter = g.real("diameter");
-        b.b = g.real("b");
-        b.a_u = g.real("a_u");
-        b.a_l = g.real("a_l");
+        b.grade_index = g.listed("rebar", b.rebar_grade, rebar_class_list(), "класса арматуры");
+        b.E_s = g.number("E_s", &RebarRecord::E_s);
+        b.safety_factor = g.number("safety_factor", &RebarRecord::safety_factor);
+        b.diameter = g.number("diameter", &RebarRecord::diameter);
+        b.b = g.number("b", &RebarRecord::b);
+        b.a_u = g.number("a_u", &RebarRecord::a_u);
+        b.a_l = g.number("a_l", &RebarRecord::a_l);
     }
     {
         StudRecord& s = r.stud;
         const GroupReader g(*sections, "studs");
         s.part_number = g.text("part_number");
-        g.require_listed("part_number", s.part_number, stud_list(), "упора");
-        s.yield_strength = g.real("yield_strength");
-        s.safety_factor = g.real("safety_factor");
-        s.edge_studs_dist = g.real("edge_studs_dist");
+        s.part_index = g.listed("part_number", s.part_number, stud_list(), "упора");
+        s.yield_strength = g.number("yield_strength", &StudRecord::yield_strength);
+        s.safety_factor = g.number("safety_factor", &StudRecord::safety_factor);
+        s.edge_studs_dist = g.number("edge_studs_dist", &StudRecord::edge_studs_dist);
         s.edge_stud_rows_count = g.integer("edge_stud_rows_count", 1, 2);
         s.edge_stud_rows_index = s.edge_stud_rows_count - 1;
         s.are_several_edge_stud_per_corrugation = g.boolean("are_several_edge_stud_per_corrugation");
-        s.middle_studs_dist = g.real("middle_studs_dist");
+        s.middle_studs_dist = g.number("middle_studs_dist", &StudRecord::middle_studs_dist);
         s.middle_stud_rows_count = g.integer("middle_stud_rows_count", 1, 2);
         s.middle_stud_rows_index = s.middle_stud_rows_count - 1;
         s.are_several_middle_stud_per_corrugation = g.boolean("are_several_middle_stud_per_corrugation");
+    }
+
+    // The fields the file does not hold keep the caller's values: the whole
+    // set must still be one a user could have entered.
+    try {
+        check_records(r);
+    } catch (const CalculationError& e) {
+        throw DocumentFault{e.what()};
     }
 }
 
@@ -457,11 +485,11 @@ void write_project_json(const std::filesystem::path& path, const ProjectRecords&
         ProjectRecords check = records;
         read_document(parse_document(text), check);
     } catch (const DocumentFault& f) {
-        throw ProjectFileError(refused + f.detail + ".");
+        throw ProjectFileError(refused + with_full_stop(f.detail));
     } catch (const ProjectFileError& e) {
-        throw ProjectFileError(refused + e.what() + ".");
+        throw ProjectFileError(refused + with_full_stop(e.what()));
     } catch (const Json::exception& e) {
-        throw ProjectFileError(refused + e.what() + ".");
+        throw ProjectFileError(refused + with_full_stop(json_library_message(e.what())));
     }
     write_file_replacing(path, text);
 }
@@ -473,13 +501,14 @@ void read_project_json(const std::filesystem::path& path, ProjectRecords& record
     try {
         document = parse_document(text);
     } catch (const Json::exception& e) {
-        throw ProjectFileError(refused + "файл пуст или не является документом JSON (" + e.what() + ").");
+        throw ProjectFileError(refused + "файл пуст или не является документом JSON (" +
+                               json_library_message(e.what()) + ").");
     }
     ProjectRecords work = records;
     try {
         read_document(document, work);
     } catch (const DocumentFault& f) {
-        throw ProjectFileError(refused + f.detail + ".");
+        throw ProjectFileError(refused + with_full_stop(f.detail));
     }
     records = std::move(work);
 }

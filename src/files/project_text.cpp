@@ -7,8 +7,10 @@
 #include <limits>
 #include <string_view>
 
+#include "analysis/record_check.h"
 #include "files/catalogue_lists.h"
 #include "files/file_io.h"
+#include "files/message_text.h"
 #include "files/project_file_error.h"
 #include "materials/steel_grades.h"
 
@@ -17,6 +19,7 @@ namespace qv {
 namespace {
 
 constexpr int value_count = 69;
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
 // A fault at one value of the file, already described.
 struct TextFault {
@@ -45,23 +48,41 @@ std::string describe(const Location& at, std::string_view field) {
     throw TextFault{describe(at, field) + ": " + reason};
 }
 
-// The token as a message shows it: at most 32 bytes, cut between characters,
-// control bytes as '?'.
-std::string shown(std::string_view token) {
-    std::string text;
-    std::size_t end = token.size();
-    bool cut = false;
-    if (end > 32) {
-        end = 32;
-        while (end > 0 && (static_cast<unsigned char>(token[end]) & 0xC0) == 0x80) --end;
-        cut = true;
+// The token as a message shows it (file_excerpt), in quotes.
+std::string shown(std::string_view token) { return "«" + file_excerpt(token) + "»"; }
+
+// For a decimal number that std::from_chars found out of range: true when its
+// magnitude is below 1 (it is too small to represent), false when it is too
+// large. The decimal exponent of the first significant digit decides.
+bool below_one(std::string_view number) {
+    std::size_t i = 0;
+    if (i < number.size() && (number[i] == '-' || number[i] == '+')) ++i;
+    long long first_digit = 0;  // exponent of the first significant digit, before the written exponent
+    bool seen_point = false;
+    bool significant = false;
+    long long integer_digits = 0;
+    long long leading_zeros = 0;  // after the point, before the first significant digit
+    for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
+        if (number[i] == '.') {
+            seen_point = true;
+        } else if (!significant && number[i] == '0') {
+            if (seen_point) ++leading_zeros;
+        } else {
+            if (!significant) first_digit = seen_point ? -(leading_zeros + 1) : 0;
+            significant = true;
+            if (!seen_point) ++integer_digits;
+        }
     }
-    for (std::size_t i = 0; i < end; ++i) {
-        const auto c = static_cast<unsigned char>(token[i]);
-        text += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
+    if (integer_digits > 0) first_digit = integer_digits - 1;
+    long long exponent = 0;
+    if (i < number.size()) {
+        ++i;
+        bool negative = false;
+        if (i < number.size() && (number[i] == '-' || number[i] == '+')) negative = number[i++] == '-';
+        for (; i < number.size() && exponent < 1'000'000'000; ++i) exponent = exponent * 10 + (number[i] - '0');
+        if (negative) exponent = -exponent;
     }
-    if (cut) text += "…";
-    return "«" + text + "»";
+    return first_digit + exponent < 0;
 }
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
@@ -85,14 +106,30 @@ public:
 
     const Location& last() const { return last_; }
 
-    double real(const char* field) {
+    double real(std::string_view field) {
         const std::string_view token = next(field);
         const std::string_view digits = without_plus(token);
         double value = 0;
         const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (ec == std::errc::result_out_of_range) fail(last_, field, "число " + shown(token) + " слишком велико");
+        if (ec == std::errc::result_out_of_range && end == digits.data() + digits.size()) {
+            fail(last_, field,
+                 "число " + shown(token) + " вне диапазона представимых чисел (" +
+                     (below_one(digits) ? "слишком мало по модулю" : "слишком велико по модулю") + ")");
+        }
         if (ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) {
             fail(last_, field, "ожидалось число, а записано " + shown(token));
+        }
+        return value;
+    }
+
+    // A number of a record field, in its field's range; the field's name
+    // stands in the messages.
+    template <class Record>
+    double number(double Record::*member) {
+        const NumberField<Record>& field = number_field(member);
+        const double value = real(field.name);
+        if (!number_accepted(field.check, value)) {
+            fail(last_, field.name, field_value_refusal(field.caption, field.check, value));
         }
         return value;
     }
@@ -135,7 +172,9 @@ private:
         return value;
     }
 
-    std::string_view next(const char* field) {
+    std::string_view next(std::string_view field) {
+        // An editor may put a UTF-8 byte-order mark before the first value.
+        if (pos_ == 0 && text_.substr(0, byte_order_mark.size()) == byte_order_mark) pos_ = byte_order_mark.size();
         while (pos_ < text_.size() && is_blank(text_[pos_])) {
             if (text_[pos_] == '\n') ++line_;
             ++pos_;
@@ -173,47 +212,52 @@ void read_values(std::string_view text, ProjectRecords& r) {
     TextReader in(text);
 
     ProjectRecord& p = r.project;
-    p.span = in.real("span");
-    p.spacing_left = in.real("spacing_left");
-    p.spacing_right = in.real("spacing_right");
+    p.span = in.number(&ProjectRecord::span);
+    p.spacing_left = in.number(&ProjectRecord::spacing_left);
+    p.spacing_right = in.number(&ProjectRecord::spacing_right);
     p.end_beam = in.boolean("end_beam");
     p.propp_supps_count = in.integer("propp_supps_count", 0, 3);
-    p.SW_add_concrete = in.real("SW_add_concrete");
-    p.DL_I = in.real("DL_I");
-    p.DL_II = in.real("DL_II");
-    p.LL = in.real("LL");
-    p.gamma_f_st_SW = in.real("gamma_f_st_SW");
-    p.gamma_f_concrete_SW = in.real("gamma_f_concrete_SW");
-    p.gamma_f_add_concrete_SW = in.real("gamma_f_add_concrete_SW");
-    p.gamma_f_DL_I = in.real("gamma_f_DL_I");
-    p.gamma_f_DL_II = in.real("gamma_f_DL_II");
-    p.gamma_f_LL = in.real("gamma_f_LL");
-    p.gamma_c = in.real("gamma_c");
-    p.gamma_bi = in.real("gamma_bi");
-    p.gamma_si = in.real("gamma_si");
-    p.sheeting_continuity_coeff = in.real("sheeting_continuity_coeff");
-    p.quasi_perm_load_fact = in.real("quasi_perm_load_fact");
+    p.SW_add_concrete = in.number(&ProjectRecord::SW_add_concrete);
+    p.DL_I = in.number(&ProjectRecord::DL_I);
+    p.DL_II = in.number(&ProjectRecord::DL_II);
+    p.LL = in.number(&ProjectRecord::LL);
+    p.gamma_f_st_SW = in.number(&ProjectRecord::gamma_f_st_SW);
+    p.gamma_f_concrete_SW = in.number(&ProjectRecord::gamma_f_concrete_SW);
+    p.gamma_f_add_concrete_SW = in.number(&ProjectRecord::gamma_f_add_concrete_SW);
+    p.gamma_f_DL_I = in.number(&ProjectRecord::gamma_f_DL_I);
+    p.gamma_f_DL_II = in.number(&ProjectRecord::gamma_f_DL_II);
+    p.gamma_f_LL = in.number(&ProjectRecord::gamma_f_LL);
+    p.gamma_c = in.number(&ProjectRecord::gamma_c);
+    p.gamma_bi = in.number(&ProjectRecord::gamma_bi);
+    p.gamma_si = in.number(&ProjectRecord::gamma_si);
+    p.sheeting_continuity_coeff = in.number(&ProjectRecord::sheeting_continuity_coeff);
+    p.quasi_perm_load_fact = in.number(&ProjectRecord::quasi_perm_load_fact);
     p.impact = in.integer("impact", 0, 4);
     p.internal_forces_type = in.integer("internal_forces_type", 0, 3);
     p.code = in.integer("code", code_sp266, code_sp35);
-    p.max_elem_length = in.real("max_elem_length");
+    p.max_elem_length = in.number(&ProjectRecord::max_elem_length);
     p.slab_type = in.integer("slab_type", slab_flat, slab_on_sheeting);
+    if (p.slab_type == slab_on_sheeting && p.code != code_sp266) {
+        fail(in.last(), "slab_type",
+             "плита по профилированному настилу рассчитывается только по СП 266.1325800.2016, а задан "
+             "расчёт по СП 35.13330.2011");
+    }
     p.corrugated_sheeting_index = in.any_integer("corrugated_sheeting_index");
     p.corrugated_sheeting_part_number =
         listed_name(sheeting_list(), p.corrugated_sheeting_index, in.last(), "corrugated_sheeting_index");
-    p.h_f = in.real("h_f");
+    p.h_f = in.number(&ProjectRecord::h_f);
     p.is_wider_flange_up = in.boolean("is_wider_flange_up");
     p.is_oriented_along = in.boolean("is_oriented_along");
-    p.h_f_flat = in.real("h_f_flat");
-    p.gap = in.real("gap");
+    p.h_f_flat = in.number(&ProjectRecord::h_f_flat);
+    p.gap = in.number(&ProjectRecord::gap);
 
     SteelSectionRecord& s = r.steel_section;
-    s.upper_fl_width = in.real("upper_fl_width");
-    s.upper_fl_thick = in.real("upper_fl_thick");
-    s.lower_fl_width = in.real("lower_fl_width");
-    s.lower_fl_thick = in.real("lower_fl_thick");
-    s.web_height = in.real("web_height");
-    s.web_thick = in.real("web_thick");
+    s.upper_fl_width = in.number(&SteelSectionRecord::upper_fl_width);
+    s.upper_fl_thick = in.number(&SteelSectionRecord::upper_fl_thick);
+    s.lower_fl_width = in.number(&SteelSectionRecord::lower_fl_width);
+    s.lower_fl_thick = in.number(&SteelSectionRecord::lower_fl_thick);
+    s.web_height = in.number(&SteelSectionRecord::web_height);
+    s.web_thick = in.number(&SteelSectionRecord::web_thick);
     s.sect_type = in.integer("sect_type", section_rolled, section_welded);
     s.profile_index = in.any_integer("profile_index");
     const Location profile_at = in.last();
@@ -223,32 +267,32 @@ void read_values(std::string_view text, ProjectRecords& r) {
     ConcreteRecord& c = r.concrete;
     c.grade_index = in.any_integer("grade_index");
     c.conc_grade = listed_name(concrete_class_list(p.code), c.grade_index, in.last(), "grade_index");
-    c.density = in.real("density");
-    c.phi_b_cr = in.real("phi_b_cr");
-    c.gamma_b = in.real("gamma_b");
-    c.gamma_bt = in.real("gamma_bt");
-    c.epsilon_b_lim = in.real("epsilon_b_lim");
+    c.density = in.number(&ConcreteRecord::density);
+    c.phi_b_cr = in.number(&ConcreteRecord::phi_b_cr);
+    c.gamma_b = in.number(&ConcreteRecord::gamma_b);
+    c.gamma_bt = in.number(&ConcreteRecord::gamma_bt);
+    c.epsilon_b_lim = in.number(&ConcreteRecord::epsilon_b_lim);
 
     RebarRecord& b = r.rebar;
     b.grade_index = in.any_integer("grade_index");
     b.rebar_grade = listed_name(rebar_class_list(), b.grade_index, in.last(), "grade_index");
-    b.E_s = in.real("E_s");
-    b.safety_factor = in.real("safety_factor");
-    b.diameter = in.real("diameter");
-    b.b = in.real("b");
-    b.a_u = in.real("a_u");
-    b.a_l = in.real("a_l");
+    b.E_s = in.number(&RebarRecord::E_s);
+    b.safety_factor = in.number(&RebarRecord::safety_factor);
+    b.diameter = in.number(&RebarRecord::diameter);
+    b.b = in.number(&RebarRecord::b);
+    b.a_u = in.number(&RebarRecord::a_u);
+    b.a_l = in.number(&RebarRecord::a_l);
 
     StudRecord& d = r.stud;
     d.part_index = in.any_integer("part_index");
     d.part_number = listed_name(stud_list(), d.part_index, in.last(), "part_index");
-    d.yield_strength = in.real("yield_strength");
-    d.safety_factor = in.real("safety_factor");
-    d.edge_studs_dist = in.real("edge_studs_dist");
+    d.yield_strength = in.number(&StudRecord::yield_strength);
+    d.safety_factor = in.number(&StudRecord::safety_factor);
+    d.edge_studs_dist = in.number(&StudRecord::edge_studs_dist);
     d.edge_stud_rows_index = in.integer("edge_stud_rows_index", 0, 1);
     d.edge_stud_rows_count = d.edge_stud_rows_index + 1;
     d.are_several_edge_stud_per_corrugation = in.boolean("are_several_edge_stud_per_corrugation");
-    d.middle_studs_dist = in.real("middle_studs_dist");
+    d.middle_studs_dist = in.number(&StudRecord::middle_studs_dist);
     d.middle_stud_rows_index = in.integer("middle_stud_rows_index", 0, 1);
     d.middle_stud_rows_count = d.middle_stud_rows_index + 1;
     d.are_several_middle_stud_per_corrugation = in.boolean("are_several_middle_stud_per_corrugation");
@@ -257,11 +301,19 @@ void read_values(std::string_view text, ProjectRecords& r) {
     g.standard_index = in.integer("standard_index", 0, static_cast<int>(steel_standards().size()) - 1);
     g.grade_index = in.any_integer("grade_index");
     g.steel_grade = listed_name(steel_grade_list(g.standard_index), g.grade_index, in.last(), "grade_index");
-    g.E = in.real("E");
-    g.G = in.real("G");
-    g.nu = in.real("nu");
-    g.density = in.real("density");
-    g.gamma_m = in.real("gamma_m");
+    g.E = in.number(&SteelRecord::E);
+    g.G = in.number(&SteelRecord::G);
+    g.nu = in.number(&SteelRecord::nu);
+    g.density = in.number(&SteelRecord::density);
+    g.gamma_m = in.number(&SteelRecord::gamma_m);
+
+    // Every value is checked where it stands; this catches what only the
+    // whole set shows.
+    try {
+        check_records(r);
+    } catch (const CalculationError& e) {
+        throw TextFault{e.what()};
+    }
 }
 
 // The values of a file being written, one per line.
@@ -407,7 +459,7 @@ void write_project_text(const std::filesystem::path& path, const ProjectRecords&
         ProjectRecords check = records;
         read_values(text, check);
     } catch (const TextFault& f) {
-        throw ProjectFileError("Не удалось записать файл проекта «" + path_text(path) + "»: " + f.detail + ".");
+        throw ProjectFileError("Не удалось записать файл проекта «" + path_text(path) + "»: " + with_full_stop(f.detail));
     }
     write_file_replacing(path, text);
 }
@@ -418,7 +470,8 @@ void read_project_text(const std::filesystem::path& path, ProjectRecords& record
     try {
         read_values(text, work);
     } catch (const TextFault& f) {
-        throw ProjectFileError("Файл проекта «" + path_text(path) + "» повреждён или неполон: " + f.detail + ".");
+        throw ProjectFileError("Файл проекта «" + path_text(path) + "» повреждён или неполон: " +
+                               with_full_stop(f.detail));
     }
     records = std::move(work);
 }

@@ -21,24 +21,28 @@ namespace qv {
 std::string format_text_value(double value);
 
 // Writes the records. Refused before anything is written (ProjectFileError
-// naming the path and the line): a number that is not finite, and a selector
-// or position the reader below would refuse. The file is replaced only when
+// naming the path and the line): a number that is not finite or outside its
+// field's range, and a selector or position the reader below would refuse. The file is replaced only when
 // complete; on failure an existing file stays as it was.
 void write_project_text(const std::filesystem::path& path, const ProjectRecords& records);
 
 // Reads a project into `records`, all or nothing: all 69 values are read into
 // copies of the records, which replace them only when every value was read
 // and checked. Any white space may stand between values (CR LF, blanks,
-// tabs); text after the 69th value is ignored. Each name is set from its list
-// at the stored position (the sheeting, the rolled profile of the stored
-// series, the concrete class from the table of the code on line 23, the
-// reinforcement class, the stud, the steel grade of the stored standard), and
-// each stud rows count from its index. The concrete record's code is kept.
+// tabs), and a UTF-8 byte-order mark before the first; text after the 69th
+// value is ignored. Each name is set from its list at the stored position
+// (the sheeting, the rolled profile of the stored series, the concrete class
+// from the table of the code on line 23, the reinforcement class, the stud,
+// the steel grade of the stored standard), and each stud rows count from its
+// index. The concrete record's code is kept.
 //
 // Throws ProjectFileError ("… повреждён или неполон: строка N …") for a
 // file that cannot be opened, a value that is not a number of its kind, a
-// flag other than 0 or 1, a selector outside its range, a position outside
-// its list, and a file that ends before the 69th value.
+// number too large or too small to represent, a number outside its field's
+// range (named by the field's caption, record_fields.h), a flag other than 0
+// or 1, a selector outside its range, a slab on sheeting under SP35, a
+// position outside its list, and a file that ends before the 69th value.
+// A value quoted in a message is cut short and made valid UTF-8.
 void read_project_text(const std::filesystem::path& path, ProjectRecords& records);
 
 }  // namespace qv

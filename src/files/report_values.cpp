@@ -10,6 +10,7 @@
 #include "files/file_io.h"
 #include "files/json_writing.h"
 #include "files/project_file_error.h"
+#include "materials/calculation_error.h"
 
 namespace qv {
 
@@ -304,6 +305,33 @@ Json norms_group(const char* code_text) {
     return group;
 }
 
+// No number that is not finite reaches the file: the sets are checked first
+// (naming the quantity and x), and a value that a conversion to report units
+// took beyond the representable (the formatters' not_finite_text) refuses the
+// document, naming its group and key.
+template <class Results, class StudResults>
+void require_finite_sets(const std::filesystem::path& path, const Results& results,
+                         const StudResults& stud_results) {
+    try {
+        require_finite_results(results);
+        require_finite_stud_results(stud_results);
+    } catch (const CalculationError& e) {
+        throw ProjectFileError("Не удалось записать файл «" + path_text(path) + "»: " + e.what());
+    }
+}
+
+void require_finite_texts(const std::filesystem::path& path, const Json& sections) {
+    for (const auto& [group_name, group] : sections.items()) {
+        for (const auto& [key, value] : group.items()) {
+            if (value.is_string() && value.get_ref<const std::string&>() == not_finite_text) {
+                throw ProjectFileError("Не удалось записать файл «" + path_text(path) + "»: значение группы «" +
+                                       group_name + "», ключ «" + key +
+                                       "» не является конечным числом. Проверьте исходные данные.");
+            }
+        }
+    }
+}
+
 Json document_of(Json sections) {
     Json document = Json::object();
     document["version"] = report_version;
@@ -341,6 +369,7 @@ void write_report_values_sp266(const std::filesystem::path& path, const BeamResu
     if (!has_report_results(results, stud_results)) {
         refuse_without_results(path, "СП 266.1325800.2016");
     }
+    require_finite_sets(path, results, stud_results);
 
     const GeneralSteelSection& s = c.steel_section();
     const GeneralConcreteSection& b = c.concrete_section();
@@ -390,6 +419,7 @@ void write_report_values_sp266(const std::filesystem::path& path, const BeamResu
     sections["critic_stud_row_design_force"] = critic_stud_row_design_force_group(*r);
     sections["critic_row_ratio"] = critic_row_ratio_group(*r);
 
+    require_finite_texts(path, sections);
     write_json_file(path, document_of(std::move(sections)));
 }
 
@@ -403,6 +433,7 @@ void write_report_values_sp35(const std::filesystem::path& path, const BeamResul
     if (!has_report_results(results, stud_results)) {
         refuse_without_results(path, "СП 35.13330.2011");
     }
+    require_finite_sets(path, results, stud_results);
 
     const GeneralSteelSection& s = c.steel_section();
     const GeneralConcreteSection& b = c.concrete_section();
@@ -436,6 +467,7 @@ void write_report_values_sp35(const std::filesystem::path& path, const BeamResul
     sections["critic_stud_row_design_force"] = critic_stud_row_design_force_group(*r);
     sections["critic_row_ratio"] = critic_row_ratio_group(*r);
 
+    require_finite_texts(path, sections);
     write_json_file(path, document_of(std::move(sections)));
 }
 

@@ -29,8 +29,10 @@ bool has_report_results(const BeamResultsSP35& results, const StudCheckResultSP3
 
 // Writes the SP266 document: 28 groups. Refused before anything is written
 // (ProjectFileError naming the path) when the sets hold no completed
-// calculation (has_report_results). A failed write throws ProjectFileError and leaves an existing file as
-// it was.
+// calculation (has_report_results), and when a number of the sets, or a value
+// converted to its report unit, is not finite (the message names the
+// quantity, or the group and key). A failed write throws ProjectFileError and
+// leaves an existing file as it was.
 void write_report_values_sp266(const std::filesystem::path& path, const BeamResultsSP266& results,
                                const StudCheckResultSP266& stud_results);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <stdexcept>
 #include <string_view>
 
 #include "records/records.h"
@@ -70,6 +71,17 @@ inline std::span<const NumberField<RebarRecord>> number_fields<RebarRecord>() {
 template <>
 inline std::span<const NumberField<StudRecord>> number_fields<StudRecord>() {
     return stud_number_fields();
+}
+
+// The entry of `member` in its record's table. Every double of the six
+// records has one; asking for another member is a programming error
+// (std::logic_error).
+template <class Record>
+const NumberField<Record>& number_field(double Record::*member) {
+    for (const NumberField<Record>& field : number_fields<Record>()) {
+        if (field.member == member) return field;
+    }
+    throw std::logic_error("number_field: the member has no entry in its record's table");
 }
 
 // True when `value` lies in the range of `check` (never for NaN or infinity).

@@ -108,6 +108,38 @@ TEST(BeamCheckSP266, DefaultProjectResultsGrid) {
     EXPECT_EQ(r.fill_concrete_grid()[0], "4471");
 }
 
+// Action 2c sums each prop's whole term, P·(L − a)·x/L − P·(x − a) past the
+// prop, before adding the props. On these symmetric propped beams a running
+// sum of the parts rounded the mirror section ahead: the shear went to the
+// left end with the opposite sign, the bending to the mirror of 13432.
+TEST(BeamCheckSP266, GoverningSectionsOfSymmetricPropRemoval) {
+    struct Case {
+        double span;
+        int props;
+        const char* shear_x;
+        const char* Q_total;  // kN, as the report writes it
+        const char* bending_x;
+    };
+    const Case cases[] = {
+        {6050, 2, "6050", "-162.60", nullptr},
+        {29140, 3, nullptr, nullptr, "13432"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.span);
+        ProjectRecords records;
+        records.project.span = c.span;
+        records.project.propp_supps_count = c.props;
+        const BeamResultsSP266 r = run(records);
+        if (c.shear_x) {
+            EXPECT_EQ(format_fixed(r.find_governing_shear()->node.x, 0), c.shear_x);
+            EXPECT_EQ(format_force(r.find_governing_shear()->forces.Q_total, 2, 1000), c.Q_total);
+        }
+        if (c.bending_x) {
+            EXPECT_EQ(format_fixed(r.find_governing_bending()->node.x, 0), c.bending_x);
+        }
+    }
+}
+
 // Raising the limits the slab stresses are compared with: γ_si = 0.4 sets the
 // bars' limit at 83.5 MPa below the 99.4 MPa of mid-span, γ_bi = 0.25 the
 // concrete's at 3.56 MPa below its 4.30 MPa.
@@ -234,24 +266,17 @@ TEST(BeamCheckSP266, FirstOfEqualLargestRatiosGoverns) {
     EXPECT_EQ(r.fill_results_grid().at(7), "0.80");
 }
 
-TEST(BeamCheckSP266, UndefinedRatiosAreRefused) {
-    // A working-condition factor of 0 divides the steel's strength away.
+TEST(BeamCheckSP266, ZeroWorkingConditionFactorIsRefused) {
+    // A factor of 0 divides the steel's strength away: the records are refused
+    // before any section is checked.
     ProjectRecords records;
     records.project.gamma_c = 0;
     try {
         run(records);
         FAIL() << "no error";
     } catch (const CalculationError& e) {
-        const std::string message = e.what();
-        EXPECT_NE(message.find("верхнего пояса"), std::string::npos) << message;
-        EXPECT_NE(message.find("x = 0 мм"), std::string::npos) << message;
-        EXPECT_NE(message.find("не является конечным числом"), std::string::npos) << message;
+        EXPECT_NE(std::string(e.what()).find("\"Композитная балка\": 0"), std::string::npos) << e.what();
     }
-    // A concrete limit of 0 is a legitimate limit: every loaded section reaches it.
-    records = ProjectRecords{};
-    records.project.gamma_bi = 0;
-    const BeamResultsSP266 r = run(records);
-    EXPECT_EQ(r.section_results[1].stress_state, 1);
 }
 
 }  // namespace

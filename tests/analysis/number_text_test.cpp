@@ -85,9 +85,10 @@ TEST_F(NumberText, HelpersScaleInTheirOwnArgumentOrder) {
 }
 
 TEST_F(NumberText, ValuesBeyondFixedForm) {
-    EXPECT_EQ(format_fixed(std::numeric_limits<double>::quiet_NaN(), 2), "NAN");
-    EXPECT_EQ(format_fixed(std::numeric_limits<double>::infinity(), 2), "INF");
-    EXPECT_EQ(format_fixed(-std::numeric_limits<double>::infinity(), 2), "-INF");
+    // Never "NAN" or "INF": a dash.
+    EXPECT_EQ(format_fixed(std::numeric_limits<double>::quiet_NaN(), 2), "—");
+    EXPECT_EQ(format_fixed(std::numeric_limits<double>::infinity(), 2), "—");
+    EXPECT_EQ(format_moment(-std::numeric_limits<double>::infinity(), 2, 1000, 1000), "—");
     EXPECT_EQ(format_fixed(1e15, 2), "1E15");
     EXPECT_EQ(format_fixed(-2.5e20, 0), "-2.5E20");
     // Just below 1e15, rounding to 15 digits reaches it.

@@ -98,13 +98,14 @@ TEST(StudCheckSP266, RibFactorOnSheeting) {
 }
 
 TEST(StudCheckSP266, StudWithoutResistanceIsRefused) {
+    // A yield strength of 0 would give P_rd = 0: the records are refused first.
     ProjectRecords records;
     records.stud.yield_strength = 0;
     try {
         run(records);
         FAIL() << "no error";
     } catch (const CalculationError& e) {
-        EXPECT_NE(std::string(e.what()).find("P_rd = 0.00"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("\"Предел текучести, [МПа]\": 0"), std::string::npos) << e.what();
     }
 }
 

@@ -33,6 +33,24 @@ TEST(FileWriting, CreatesThenReplacesLeavingNoTemporaryFile) {
     EXPECT_EQ(folder.entry_count(), 1u);
 }
 
+// The temporary file has a short name of its own: a target whose name takes
+// the whole 255 bytes a file name may have is written and replaced.
+TEST(FileWriting, LongestFileNameCanBeWritten) {
+    TestFolder folder;
+    for (const char* extension : {".json", ".qvrl"}) {
+        std::string name;
+        for (int i = 0; i < 125; ++i) name += "Б";  // 250 bytes of UTF-8
+        name += extension;
+        ASSERT_EQ(name.size(), 255u);
+        const fs::path target = folder.path() / fs::path(std::u8string(name.begin(), name.end()));
+        write_file_replacing(target, "first");
+        write_file_replacing(target, "second");
+        EXPECT_EQ(read_bytes(target), "second");
+        fs::remove(target);
+    }
+    EXPECT_EQ(folder.entry_count(), 0u);
+}
+
 #ifndef _WIN32
 TEST(FileWriting, KeepsThePermissionsOfTheReplacedFile) {
     TestFolder folder;

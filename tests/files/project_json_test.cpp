@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -10,6 +11,12 @@
 #include <nlohmann/json.hpp>
 
 #include "files/file_io.h"
+#include "materials/concrete_classes.h"
+#include "materials/rebar.h"
+#include "materials/rolled_catalogue.h"
+#include "materials/sheeting.h"
+#include "materials/steel_grades.h"
+#include "materials/studs.h"
 #include "files/project_file_error.h"
 #include "test_folder.h"
 
@@ -113,9 +120,10 @@ Json default_json() { return Json::parse(default_document); }
 
 std::string as_file(const Json& document) { return with_crlf(document.dump(4, ' ', false)); }
 
-// Every stored field away from its default; odd doubles that a short form
-// would not carry.
-ProjectRecords sp35_welded_on_sheeting() {
+// Every stored field away from its default but the code (a slab on sheeting
+// is calculated under SP266 only); odd doubles that a short form would not
+// carry.
+ProjectRecords sp266_welded_on_sheeting() {
     ProjectRecords r;
     ProjectRecord& p = r.project;
     p.span = 17885.25;
@@ -138,7 +146,6 @@ ProjectRecords sp35_welded_on_sheeting() {
     p.gamma_si = 0.95;
     p.sheeting_continuity_coeff = 1.1;
     p.quasi_perm_load_fact = 0.35;
-    p.code = code_sp35;
     p.max_elem_length = 12.5;
     p.slab_type = slab_on_sheeting;
     p.corrugated_sheeting_part_number = "Н114-600-0.8";
@@ -158,7 +165,7 @@ ProjectRecords sp35_welded_on_sheeting() {
     r.steel.standard_index = 1;
     r.steel.steel_grade = "С345К";
     r.steel.gamma_m = 1.05;
-    r.concrete.conc_grade = "B27.5";
+    r.concrete.conc_grade = "B12.5";  // SP266 only
     r.concrete.density = 2450;
     r.concrete.gamma_b = 1.35;
     r.concrete.gamma_bt = 1.55;
@@ -186,20 +193,25 @@ ProjectRecords sp35_welded_on_sheeting() {
     return r;
 }
 
-ProjectRecords sp266_rolled_flat() {
-    ProjectRecords r = sp35_welded_on_sheeting();
-    r.project.code = code_sp266;
+ProjectRecords sp35_rolled_flat() {
+    ProjectRecords r = sp266_welded_on_sheeting();
+    r.project.code = code_sp35;
     r.project.slab_type = slab_flat;
     r.project.gap = -0.0;
     r.steel_section.sect_type = section_rolled;
     r.steel_section.rolled_sect_type = 1;
     r.steel_section.name = "20Ш3";
-    r.concrete.conc_grade = "B12.5";
+    r.concrete.conc_grade = "B27.5";  // SP35 only
     return r;
 }
 
+int position_of(const std::vector<std::string>& list, const std::string& name) {
+    return static_cast<int>(std::find(list.begin(), list.end(), name) - list.begin());
+}
+
 // What a read into `base` gives for a file written from `written`: the stored
-// fields of `written`, the fields the format does not hold from `base`.
+// fields of `written`, the list positions of its names, the other fields the
+// format does not hold from `base`.
 ProjectRecords expected_after_read(const ProjectRecords& written, const ProjectRecords& base) {
     ProjectRecords e = written;
     e.project.impact = base.project.impact;
@@ -213,11 +225,15 @@ ProjectRecords expected_after_read(const ProjectRecords& written, const ProjectR
     } else {
         e.project.h_f_flat = base.project.h_f_flat;
         e.project.gap = base.project.gap;
+        e.project.corrugated_sheeting_index =
+            position_of(sheeting_profile_names(), written.project.corrugated_sheeting_part_number);
     }
     const SteelSectionRecord& bs = base.steel_section;
     SteelSectionRecord& es = e.steel_section;
     es.profile_index = bs.profile_index;
     if (written.steel_section.sect_type == section_rolled) {
+        es.profile_index = position_of(rolled_profile_names(written.steel_section.rolled_sect_type),
+                                       written.steel_section.name);
         es.upper_fl_width = bs.upper_fl_width;
         es.upper_fl_thick = bs.upper_fl_thick;
         es.lower_fl_width = bs.lower_fl_width;
@@ -228,23 +244,29 @@ ProjectRecords expected_after_read(const ProjectRecords& written, const ProjectR
         es.name = bs.name;
         es.rolled_sect_type = bs.rolled_sect_type;
     }
-    e.steel.grade_index = base.steel.grade_index;
+    e.steel.grade_index =
+        position_of(steel_standard(written.steel.standard_index).grade_names(), written.steel.steel_grade);
     e.steel.E = base.steel.E;
     e.steel.G = base.steel.G;
     e.steel.nu = base.steel.nu;
     e.steel.density = base.steel.density;
-    e.concrete.grade_index = base.concrete.grade_index;
+    e.concrete.grade_index =
+        position_of(written.project.code == code_sp266 ? concrete_class_names_sp266() : concrete_class_names_sp35(),
+                    written.concrete.conc_grade);
     e.concrete.code = base.concrete.code;
     if (written.project.code == code_sp35) e.concrete.phi_b_cr = base.concrete.phi_b_cr;
-    e.rebar.grade_index = base.rebar.grade_index;
-    e.stud.part_index = base.stud.part_index;
+    e.rebar.grade_index = position_of(rebar_grade_names(), written.rebar.rebar_grade);
+    e.stud.part_index = written.stud.part_index;  // "SDX22X75" of the defaults is found as "SDx22x75"
+    if (written.stud.part_number != "SDX22X75") {
+        e.stud.part_index = position_of(stud_part_numbers(), written.stud.part_number);
+    }
     return e;
 }
 
 // A project unlike the default in every field, to see that a refused read
 // changes nothing.
 ProjectRecords previous_project() {
-    ProjectRecords r = sp35_welded_on_sheeting();
+    ProjectRecords r = sp35_rolled_flat();
     r.project.impact = 3;
     r.project.internal_forces_type = 2;
     r.steel.E = 1;
@@ -285,7 +307,7 @@ TEST(ProjectJson, Sp35ProjectHasNoCreepFactorAndKeepsTheCallersOnReading) {
 }
 
 TEST(ProjectJson, RoundTripGivesTheRecordsAndTheFileBack) {
-    for (const ProjectRecords& original : {sp35_welded_on_sheeting(), sp266_rolled_flat(), ProjectRecords{}}) {
+    for (const ProjectRecords& original : {sp266_welded_on_sheeting(), sp35_rolled_flat(), ProjectRecords{}}) {
         TestFolder folder;
         const fs::path first = folder / "a.json";
         write_project_json(first, original);
@@ -418,7 +440,7 @@ TEST(ProjectJson, ReaderKeepsTheFormatsLeniency) {
         SCOPED_TRACE(c.what);
         TestFolder folder;
         write_bytes(folder / "p.json", c.file());
-        ProjectRecords records = sp266_rolled_flat();
+        ProjectRecords records = sp35_rolled_flat();
         ASSERT_NO_THROW(read_project_json(folder / "p.json", records));
         c.check(records);
     }
@@ -463,6 +485,35 @@ TEST(ProjectJson, MalformedFilesAreRefusedAndChangeNothing) {
         {"empty", [] { return std::string(); }, {"пуст", "parse_error"}},
         {"not JSON", [] { return std::string("17885\n5100\n"); }, {"sections"}},
         {"plain text", [] { return std::string("Проект балки"); }, {"JSON"}},
+        // Numbers out of their field's range, named by the field's caption.
+        {"steel factor 0", in_sections("steel", "gamma_m", 0),
+         {"«steel»", "«gamma_m»", "\"Коэффициент надежности по материалу    m\": 0 (допустимы числа больше 1e-6)"}},
+        {"stud yield strength 0", in_sections("studs", "yield_strength", 0.0),
+         {"«studs»", "«yield_strength»", "\"Предел текучести, [МПа]\": 0"}},
+        {"bar spacing 0", in_sections("rebars", "b", 0), {"«rebars»", "«b»", "\"Шаг арматуры, мм\": 0"}},
+        {"section spacing 0", in_sections("calc_params", "max_elem_lenght", 0),
+         {"«max_elem_lenght»", "\"Максимальное расстояние между расчётными сечениями\": 0"}},
+        {"flat slab 0 thick", in_sections("conc_sect", "conc_depth", 0), {"«conc_depth»", "\"Толщина плиты, мм\": 0"}},
+        {"negative live load", in_sections("loads", "LL", -1), {"«LL»", "-1 (допустимы числа не меньше 0)"}},
+        {"slab on sheeting under SP35", edited([](Json& d) {
+             d["sections"]["calc_params"]["code"] = "SP35";
+             d["sections"]["conc_sect"] = Json::parse(
+                 R"({"slab_shape": "corrugated", "part_number": "Н75-750-0.8", "conc_depth_above_profile": 80,
+                     "is_wider_flange_up": true, "is_oriented_along": false})");
+         }),
+         {"«conc_sect»", "«slab_shape»", "только по СП 266.1325800.2016"}},
+        // Pieces of the file stand in messages cut short and as valid UTF-8.
+        {"1 MB profile name", in_sections("steel_sect", "name", std::string(500000, 'F') + "Б"),
+         {"«name»", "профиля «" + std::string(80, 'F') + "…»"}},
+        {"bytes that are not UTF-8 in a string",
+         [] {
+             std::string file = as_file(default_json());
+             file.replace(file.find("70Б2"), 4, "70\xC0\xAF");
+             return file;
+         },
+         {"JSON", "parse_error", "\uFFFD"}},
+        {"a million digits", [] { return "{\"sections\": " + std::string(1000000, '9') + "}"; },
+         {"JSON", "'" + std::string(80, '9') + "…'"}},
         {"supports 4", in_sections("syst_geom", "propp_supps_count", 4),
          {"«syst_geom»", "«propp_supps_count»", "от 0 до 3"}},
         {"supports -1", in_sections("syst_geom", "propp_supps_count", -1), {"«propp_supps_count»"}},
@@ -513,6 +564,37 @@ TEST(ProjectJson, MalformedFilesAreRefusedAndChangeNothing) {
     EXPECT_EQ(records, previous_project());
 }
 
+// Fields the file does not hold keep the caller's values; positions follow
+// the names the file holds, and the whole result must pass the record check.
+TEST(ProjectJson, ReadingChecksTheWholeResult) {
+    TestFolder folder;
+    const fs::path path = folder / "p.json";
+    ProjectRecords sp35;
+    sp35.project.code = code_sp35;
+    write_project_json(path, sp35);
+
+    ProjectRecords stale;  // positions of another project, beyond the SP35 and default lists
+    stale.concrete.grade_index = 11;
+    stale.steel.grade_index = 7;
+    stale.rebar.grade_index = 5;
+    stale.stud.part_index = 78;
+    stale.steel_section.profile_index = 80;
+    ProjectRecords read = stale;
+    read_project_json(path, read);
+    EXPECT_EQ(read.concrete.grade_index, 2);  // B25 of the SP35 table
+    EXPECT_EQ(read.steel.grade_index, 6);
+    EXPECT_EQ(read.rebar.grade_index, 0);
+    EXPECT_EQ(read.stud.part_index, 54);
+    EXPECT_EQ(read.steel_section.profile_index, 46);
+
+    // Under SP35 the file holds no creep factor: the caller's is checked too.
+    ProjectRecords caller;
+    caller.concrete.phi_b_cr = -1;
+    expect_file_refused<ProjectFileError>(path, read_bytes(path), caller, read_project_json,
+                                          "Не удалось прочитать файл проекта «" + path_text(path) + "»",
+                                          {"\"Коэффициент ползучести бетона\": -1"});
+}
+
 // The writer refuses what its reader would refuse, before touching the file.
 TEST(ProjectJson, WriterRefusesRecordsItsReaderWouldRefuse) {
     struct Case {
@@ -527,6 +609,13 @@ TEST(ProjectJson, WriterRefusesRecordsItsReaderWouldRefuse) {
         {"slab type -1", [](ProjectRecords& r) { r.project.slab_type = -1; }, {"«conc_sect»", "«slab_shape»"}},
         {"span not finite", [](ProjectRecords& r) { r.project.span = std::nan(""); }, {"«syst_geom»", "«span»"}},
         {"density infinite", [](ProjectRecords& r) { r.concrete.density = INFINITY; }, {"«conc»", "«density»"}},
+        {"steel factor 0", [](ProjectRecords& r) { r.steel.gamma_m = 0; }, {"«steel»", "«gamma_m»"}},
+        {"slab on sheeting under SP35",
+         [](ProjectRecords& r) {
+             r.project.code = code_sp35;
+             r.project.slab_type = slab_on_sheeting;
+         },
+         {"«slab_shape»", "только по СП 266.1325800.2016"}},
         {"supports 4", [](ProjectRecords& r) { r.project.propp_supps_count = 4; }, {"«propp_supps_count»"}},
         {"rows count 0", [](ProjectRecords& r) { r.stud.middle_stud_rows_count = 0; }, {"«middle_stud_rows_count»"}},
         {"no stud chosen", [](ProjectRecords& r) { r.stud.part_number.clear(); }, {"«studs»", "«part_number»"}},

@@ -60,8 +60,9 @@ int position_of(const std::vector<std::string>& list, const std::string& name) {
     return static_cast<int>(std::find(list.begin(), list.end(), name) - list.begin());
 }
 
-// Every field away from its default, names matching their positions and
-// counts matching their indexes, as the reader leaves them.
+// Every field away from its default but the code (a slab on sheeting is
+// calculated under SP266 only), names matching their positions and counts
+// matching their indexes, as the reader leaves them.
 ProjectRecords odd_project() {
     ProjectRecords r;
     ProjectRecord& p = r.project;
@@ -87,7 +88,6 @@ ProjectRecords odd_project() {
     p.quasi_perm_load_fact = 0.35;
     p.impact = 4;
     p.internal_forces_type = 3;
-    p.code = code_sp35;
     p.max_elem_length = 12.5;
     p.slab_type = slab_on_sheeting;
     p.corrugated_sheeting_part_number = "Н114-600-0.8";
@@ -110,7 +110,7 @@ ProjectRecords odd_project() {
     s.name = "20Ш3";
     ConcreteRecord& c = r.concrete;
     c.grade_index = 3;
-    c.conc_grade = "B27.5";  // position 3 of the SP35 table
+    c.conc_grade = "B20";  // position 3 of the SP266 table
     c.density = 2450;
     c.phi_b_cr = 1.9;
     c.gamma_b = 1.35;
@@ -227,6 +227,7 @@ TEST(ProjectText, AnyWhiteSpaceMaySeparateValuesAndTrailingTextIsIgnored) {
         joined(with_line(1, "17885.5"), "\r\n"),
         joined(with_line(1, "17885.5"), "\t"),
         "  " + joined(with_line(1, "+17885.5"), " \t\r\n ") + "trailing words",
+        "\xEF\xBB\xBF" + joined(with_line(1, "17885.5"), "\r\n"),  // a byte-order mark an editor added
     };
     for (const std::string& text : variants) {
         write_bytes(folder / "v.qvrl", text);
@@ -274,7 +275,22 @@ TEST(ProjectText, DamagedFilesAreRefusedNamingTheLineAndChangeNothing) {
         {"hexadecimal", joined(with_line(1, "0x10")), {"строка 1 "}},
         {"infinity", joined(with_line(1, "inf")), {"строка 1 "}},
         {"not a number", joined(with_line(2, "nan")), {"строка 2 ", "«spacing_left»"}},
-        {"too large", joined(with_line(3, "1e999")), {"строка 3 "}},
+        {"too large", joined(with_line(3, "1e999")), {"строка 3 ", "«1e999»", "слишком велико"}},
+        {"too small", joined(with_line(3, "-0.00001e-320")), {"строка 3 ", "«-0.00001e-320»", "слишком мало"}},
+        {"too small without an exponent", joined(with_line(3, "0." + std::string(400, '0') + "1")),
+         {"строка 3 ", "слишком мало"}},
+        {"long token cut to 80 characters", joined(with_line(7, std::string(1000000, '7') + "x")),
+         {"строка 7 ", "«" + std::string(80, '7') + "…»"}},
+        {"bytes that are not UTF-8", joined(with_line(7, "\xD0\x9F\xC0\xAFx")), {"строка 7 ", "«П\uFFFD\uFFFDx»"}},
+        // Numbers out of their field's range, named by the field's caption.
+        {"steel factor 0", joined(with_line(69, "0")),
+         {"строка 69 ", "«gamma_m»", "\"Коэффициент надежности по материалу    m\": 0 (допустимы числа больше 1e-6)"}},
+        {"stud yield strength 0", joined(with_line(55, "0")), {"строка 55 ", "\"Предел текучести, [МПа]\": 0"}},
+        {"bar spacing 0", joined(with_line(51, "0")), {"строка 51 ", "\"Шаг арматуры, мм\": 0"}},
+        {"negative live load", joined(with_line(9, "-1")),
+         {"строка 9 ", "«LL»", "-1 (допустимы числа не меньше 0)"}},
+        {"slab on sheeting under SP35", joined(with_line(25, "1", with_line(23, "1"))),
+         {"строка 25 ", "только по СП 266.1325800.2016"}},
         {"cut after line 40", joined(Lines(default_lines.begin(), default_lines.begin() + 40)),
          {"строка 41 ", "обрывается", "40 из 69"}},
         {"empty", "", {"строка 1 ", "обрывается"}},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -509,6 +510,42 @@ TEST_F(ReportValues, RefusesSetsWithoutResults) {
     EXPECT_THROW(write_report_values_sp266(folder / "missing" / "v.json", run.results, run.studs), ProjectFileError);
     write_report_values_sp266(path, run.results, run.studs);
     EXPECT_EQ(Json::parse(read_bytes(path)).at("version"), "2.3");
+    EXPECT_EQ(folder.entry_count(), 1u);
+}
+
+// A number that is not finite never reaches the file: neither in the sets nor
+// after the conversion to a report unit. No text reads "INF" or "NAN".
+TEST_F(ReportValues, RefusesNumbersThatAreNotFinite) {
+    const auto path = folder / "quorvel_values.json";
+    write_bytes(path, "old report");
+    const auto refusal = [&](auto write) -> std::string {
+        try {
+            write();
+        } catch (const ProjectFileError& e) {
+            return e.what();
+        }
+        return "written";
+    };
+
+    Sp266Run run = run_sp266(ProjectRecords{});
+    run.results.section_results[895].sigma_s = std::numeric_limits<double>::quiet_NaN();
+    std::string message = refusal([&] { write_report_values_sp266(path, run.results, run.studs); });
+    EXPECT_TRUE(contains(message, "«напряжение в арматуре плиты σs» при x = 8943 мм")) << message;
+    EXPECT_TRUE(contains(message, "Не удалось записать файл «")) << message;
+
+    // Finite in the set, beyond the representable in kN/m².
+    run = run_sp266(ProjectRecords{});
+    run.results.loads.trib_width = 0.5;
+    run.results.loads.DL_II = 1e306;
+    message = refusal([&] { write_report_values_sp266(path, run.results, run.studs); });
+    EXPECT_TRUE(contains(message, "группы «loads», ключ «DL_II»")) << message;
+
+    Sp35Run run35 = run_sp35(sp35_project());
+    run35.studs.row_results[5].S_Ed_r = -std::numeric_limits<double>::infinity();
+    message = refusal([&] { write_report_values_sp35(path, run35.results, run35.studs); });
+    EXPECT_TRUE(contains(message, "S_Ed,r")) << message;
+
+    EXPECT_EQ(read_bytes(path), "old report");
     EXPECT_EQ(folder.entry_count(), 1u);
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "files/message_text.h"
+
 namespace qv::testing {
 
 // A fresh folder under the system's temporary folder, removed with all its
@@ -81,6 +83,9 @@ void expect_file_refused(const std::filesystem::path& path, std::string_view byt
     } catch (const Error& e) {
         const std::string message = e.what();
         EXPECT_TRUE(contains(message, prefix)) << message;
+        // Whatever the file holds, the message is valid UTF-8 of bounded length.
+        EXPECT_EQ(valid_utf8(message), message);
+        EXPECT_LT(message.size(), prefix.size() + 600u) << message;
         for (const std::string& part : message_parts) {
             EXPECT_TRUE(contains(message, part)) << "«" << part << "» missing in: " << message;
         }

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <limits>
 #include <ostream>
 
 static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -254,20 +254,15 @@ TEST_F(ReportCommand, FilesThatCannotBeReplacedStopTheCommand) {
     EXPECT_TRUE(boxes.shown[0].text.startsWith("Не удалось удалить файл «" + files.document + "»"))
         << boxes.shown[0].text.toStdString();
 
-    // A program folder so deep that the values file's name still fits but the
-    // temporary file written beside it does not (the path limit is 4096).
-    QString deep = root.path();  // ASCII
-    while (deep.size() < 4064) {
-        deep += QLatin1Char('/') + QString(std::clamp<qsizetype>(4064 - deep.size() - 1, 1, 200), QLatin1Char('d'));
-    }
-    ASSERT_TRUE(QDir().mkpath(deep));
-    folder = deep + QLatin1Char('/');
-    files = report_files(folder, code_sp266);
-    write_file(files.template_document, "template");
-    write_file(files.layout, "{}");
-    install_generator("");
+    // A values file the writer refuses: the sets hold a number that is not
+    // finite, which no file may carry.
+    ASSERT_TRUE(QDir(files.document).removeRecursively());
+    const Calculated& c = calculated();
+    StudCheckResultSP266 studs = c.stud_results_sp266;
+    studs.row_results.front().S_Ed_r = std::numeric_limits<double>::infinity();
     boxes.shown.clear();
-    EXPECT_EQ(report(), ReportOutcome::refused);
+    EXPECT_EQ(make_report(code_sp266, true, {c.results_sp266, studs, c.results_sp35, c.stud_results_sp35}, folder),
+              ReportOutcome::refused);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].text.startsWith("Не удалось записать файл «" + files.values + "»"))
         << boxes.shown[0].text.toStdString();
