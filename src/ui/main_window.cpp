@@ -54,8 +54,6 @@ constexpr int number_edit_width = 48;
 constexpr int control_height = 20;
 constexpr int top_row_height = 215;
 
-QString text_of(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
 QLabel* make_bold_label(const char* name, const QString& text, QWidget* parent) {
     QLabel* label = make_named<QLabel>(name, text, parent);
     QFont font = label->font();

@@ -146,6 +146,27 @@ public:
     // Copies a complete set of records over the live ones.
     void replace_records(const ProjectRecords& records);
 
+    // The file commands' working steps, each throwing what stops it (the
+    // commands below are their catch boundaries).
+    //
+    // Reads the project at `path` and refreshes every window; a file that
+    // cannot be read throws ProjectFileError with nothing changed. True when
+    // the refresh completed (the project is calculated and shown).
+    bool open_project(const QString& path);
+    // Gathers every window (each dialog checked first), asks for a file when
+    // the project is untitled or `choose_file` is set (false when that dialog
+    // is cancelled: nothing is done), recalculates (a failed calculation is
+    // said and the project is saved all the same: the file holds inputs, not
+    // results) and writes the six records. Only a complete write names the
+    // project after the file and clears the modified flag; a failed one
+    // throws ProjectFileError and keeps the old file, name, caption and flag.
+    bool save_project(bool choose_file);
+    // Only Open adds to the list, before the file is read.
+    void add_recent_file(const QString& path);
+    // The recent-file items of the File menu, newest first.
+    void update_recent_menu();
+    const RecentFiles& recent_files() const { return recent_files_; }
+
     // ---- Access for the commands and for tests ----
 
     ProjectRecord& project_record() { return project_record_; }

@@ -3,13 +3,21 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QTabWidget>
 
-#include <filesystem>
+#include <optional>
 
 #include "files/project_file.h"
 #include "files/project_json.h"
 #include "files/project_text.h"
+#include "platform/file_dialogs.h"
+#include "platform/file_paths.h"
+#include "platform/message_boxes.h"
+#include "platform/settings_store.h"
+#include "ui/command_guard.h"
 #include "ui/concrete_dialog.h"
+#include "ui/project_file_commands.h"
 #include "ui/rebar_dialog.h"
 #include "ui/steel_grade_dialog.h"
 #include "ui/steel_section_dialog.h"
@@ -18,25 +26,26 @@
 namespace qv {
 namespace {
 
-std::filesystem::path file_path(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
+// The folder a file dialog starts in: the current project's.
+QString folder_of(const QString& path) { return path.isEmpty() ? QString() : QFileInfo(path).absolutePath(); }
 
 }  // namespace
 
 void TQuorvelMainForm::load_json_project(const QString& path) {
     ProjectRecords working;  // the defaults of a new project
-    read_project_json(file_path(path), working);
+    read_project_json(to_filesystem_path(path), working);
     replace_records(working);
 }
 
 void TQuorvelMainForm::load_text_project(const QString& path) {
     ProjectRecords working;
-    read_project_text(file_path(path), working);
+    read_project_text(to_filesystem_path(path), working);
     replace_records(working);
     setWindowTitle(title_prefix + path);
 }
 
 void TQuorvelMainForm::load_project(const QString& path) {
-    if (project_format_for(file_path(path)) == ProjectFormat::json) {
+    if (project_format_for(to_filesystem_path(path)) == ProjectFormat::json) {
         load_json_project(path);
     } else {
         load_text_project(path);
@@ -55,20 +64,126 @@ void TQuorvelMainForm::replace_records(const ProjectRecords& records) {
     dialogs_.stud->record() = records.stud;
 }
 
-void TQuorvelMainForm::NNewClick() {}
+bool TQuorvelMainForm::open_project(const QString& path) {
+    load_project(path);
+    return refresh_windows();
+}
 
-void TQuorvelMainForm::NOpenClick() {}
+bool TQuorvelMainForm::save_project(bool choose_file) {
+    gather_all_windows();
 
-void TQuorvelMainForm::NSaveClick() {}
+    QString path = project_path_;
+    if (choose_file || project_name_ == untitled_name) {
+        // A named project's dialog offers its own file; an untitled one only
+        // the folder it came from.
+        const QString start = project_name_ == untitled_name ? folder_of(project_path_) : project_path_;
+        const std::optional<QString> chosen = file_dialogs().save_file(project_save_dialog(this, start));
+        if (!chosen) return false;
+        path = *chosen;
+    }
 
-void TQuorvelMainForm::NSaveAsClick() {}
+    // The results sets follow the inputs being saved. A calculation that
+    // fails (the flat-plate method not applicable, a message of a check) is
+    // said and keeps the sets; the project is saved all the same.
+    const bool was_modified = modified_;
+    const bool was_shown = results_shown();
+    if (!run_command(QStringLiteral("Сохранить"), [this] { run_calculation(); })) {
+        clear_results_display();
+    } else if (was_shown) {
+        // What is shown stays what the report would write, on the page the
+        // user is looking at.
+        QWidget* page = PgCntrlQuorvel->currentWidget();
+        show_results();
+        PgCntrlQuorvel->setCurrentWidget(page);
+    }
 
-void TQuorvelMainForm::NFileClick() {}
+    try {
+        save_project_file(path, all_records());
+    } catch (...) {
+        modified_ = was_modified;
+        throw;
+    }
+    project_path_ = path;
+    project_name_ = project_file_name(path);
+    setWindowTitle(title_prefix + project_name_);
+    modified_ = false;
+    return true;
+}
 
-void TQuorvelMainForm::mru_file_path_click(QAction*) {}
+void TQuorvelMainForm::NNewClick() {
+    run_command(QStringLiteral("Новый проект"), [this] {
+        if (modified_ && message_boxes().ask_yes_no(QStringLiteral("Сохранить текущий проект?"), QStringLiteral(" "))) {
+            // A cancelled dialog still renames the project; a failed save
+            // ends the command here.
+            save_project(false);
+        }
+        // Every input stays; only the name goes, so the next Save asks for a
+        // file.
+        project_name_ = untitled_name;
+        modified_ = false;
+        setWindowTitle(title_prefix + QStringLiteral("[Новый проект]"));
+    });
+}
 
-void TQuorvelMainForm::load_recent_files() {}
+void TQuorvelMainForm::NOpenClick() {
+    run_command(QStringLiteral("Открыть"), [this] {
+        const std::optional<QString> chosen = file_dialogs().open_file(project_open_dialog(this, folder_of(project_path_)));
+        if (!chosen) return;
+        const QString path = *chosen;
+        add_recent_file(path);
+        // The project takes the file's name only once it is read and shown.
+        if (!open_project(path)) return;
+        project_path_ = path;
+        project_name_ = project_file_name(path);
+        setWindowTitle(title_prefix + project_name_);
+        modified_ = false;
+    });
+}
 
-void TQuorvelMainForm::save_recent_files() {}
+void TQuorvelMainForm::NSaveClick() {
+    run_command(QStringLiteral("Сохранить"), [this] { save_project(false); });
+}
+
+void TQuorvelMainForm::NSaveAsClick() {
+    run_command(QStringLiteral("Сохранить как"), [this] { save_project(true); });
+}
+
+void TQuorvelMainForm::NFileClick() { update_recent_menu(); }
+
+void TQuorvelMainForm::mru_file_path_click(QAction* item) {
+    run_command(QStringLiteral("Открыть"), [this, item] {
+        // The project read this way stays untitled, and the list as it is.
+        const QString path = recent_files_.entry(item->data().toInt());
+        if (!path.isEmpty()) open_project(path);
+    });
+}
+
+void TQuorvelMainForm::add_recent_file(const QString& path) { recent_files_.add(path); }
+
+void TQuorvelMainForm::update_recent_menu() {
+    const std::vector<RecentFiles::MenuItem> items = recent_files_.menu_items();
+    mru_separ_begin->setVisible(!items.empty());
+    // From the top: mru4 holds the newest entry.
+    for (std::size_t i = 0; i < mru_items_.size(); ++i) {
+        QAction* action = mru_items_[i];
+        if (i < items.size()) {
+            action->setText(items[i].caption);
+            action->setData(items[i].entry);
+            action->setVisible(true);
+        } else {
+            action->setVisible(false);
+        }
+    }
+}
+
+void TQuorvelMainForm::load_recent_files() { recent_files_.load(settings_store()); }
+
+void TQuorvelMainForm::save_recent_files() {
+    try {
+        recent_files_.save(settings_store());
+    } catch (...) {
+        // The window is going; an unwritable store only loses the list.
+    }
+}
 
 }  // namespace qv

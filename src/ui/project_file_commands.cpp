@@ -7,15 +7,19 @@
 
 namespace qv {
 
-FileDialogRequest project_open_dialog(QWidget* parent) {
+FileDialogRequest project_open_dialog(QWidget* parent, const QString& directory) {
     FileDialogRequest request;
+    request.caption = QStringLiteral("Открыть");
+    request.directory = directory;
     request.filter = QStringLiteral("Файлы проектов (*.json)|*.json|Файлы проектов (*.qvrl)|*.qvrl|Все файлы |*.*");
     request.parent = parent;
     return request;
 }
 
-FileDialogRequest project_save_dialog(QWidget* parent) {
+FileDialogRequest project_save_dialog(QWidget* parent, const QString& start) {
     FileDialogRequest request;
+    request.caption = QStringLiteral("Сохранить как");
+    request.directory = start;
     request.filter = QStringLiteral("Файлы проектов (*.json)|*.json|Файл проекта (*.qvrl)|*.qvrl|Все файлы |*.*");
     request.default_suffix = QStringLiteral("qvrk");
     request.parent = parent;

@@ -12,11 +12,13 @@ class QWidget;
 
 namespace qv {
 
-// The open dialog: JSON projects, text projects (*.qvrl), every file.
-FileDialogRequest project_open_dialog(QWidget* parent);
-// The save dialog: the same filters; a typed name without an extension gets
-// ".qvrk", which makes it a text project.
-FileDialogRequest project_save_dialog(QWidget* parent);
+// The open dialog "Открыть": JSON projects, text projects (*.qvrl), every
+// file; it starts in `directory` (empty: the dialog's own choice).
+FileDialogRequest project_open_dialog(QWidget* parent, const QString& directory = QString());
+// The save dialog "Сохранить как": the same filters; a typed name without an
+// extension gets ".qvrk", which makes it a text project. `start` is a folder
+// or a file to offer.
+FileDialogRequest project_save_dialog(QWidget* parent, const QString& start = QString());
 
 // The file name shown in the main window's caption.
 QString project_file_name(const QString& path);

@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <ostream>
+#include <vector>
 
 #include "platform/platform_fakes.h"
 #include "ui/canvas_view.h"
@@ -35,6 +36,13 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace qv::testing {
 
+// Column 1 of a grid from row 1 on.
+inline std::vector<QString> grid_values(const QTableWidget* grid) {
+    std::vector<QString> values;
+    for (int row = 1; row < grid->rowCount(); ++row) values.push_back(cell_text(grid, row, 1));
+    return values;
+}
+
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { clear_results_sets(); }
@@ -47,6 +55,9 @@ protected:
         main().set_startup_project_path(startup_path);
         main().show();
     }
+
+    // Destroys the windows, as at the program's exit.
+    void stop() { windows_.reset(); }
 
     ProgramWindows& windows() { return *windows_; }
     TQuorvelMainForm& main() { return windows_->main_window(); }

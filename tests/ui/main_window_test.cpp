@@ -28,6 +28,7 @@
 namespace qv {
 namespace {
 
+using testing::grid_values;
 using testing::MainWindowTest;
 using testing::ShownBox;
 
@@ -46,12 +47,6 @@ int stud_position(const char* part_number) {
     return 0;
 }
 
-// Column 1 of the results grid from row 1 on.
-std::vector<QString> grid_values(const QTableWidget* grid) {
-    std::vector<QString> values;
-    for (int row = 1; row < grid->rowCount(); ++row) values.push_back(cell_text(grid, row, 1));
-    return values;
-}
 
 // Column 1 as the results sets give it: the group rows empty.
 template <class Results, class Studs>
