@@ -1,10 +1,12 @@
 // The main window offscreen: the start-up (the ten windows created, the
 // default project filled, calculated and shown) and the calculate command on
-// the default project (gather, calculate, display).
+// the default project (gather, calculate, display). A start-up iteration ends
+// with the windows destroyed, the recent-files list written back.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include "ui/main_window.h"
 #include "ui/program_windows.h"
@@ -37,6 +39,10 @@ BENCHMARK(BM_CalculateCommand)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The recent-files list each main window reads and writes stays out of
+    // the user's own settings.
+    const QTemporaryDir config_home;
+    qputenv("XDG_CONFIG_HOME", config_home.path().toLocal8Bit());
     int qt_argc = 1;
     QApplication application(qt_argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -1,6 +1,10 @@
 #include "platform/file_dialogs.h"
 
+#include "platform/message_boxes.h"
+
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace qv {
@@ -9,17 +13,46 @@ namespace {
 FileDialogs* installed = nullptr;
 
 std::optional<QString> run_dialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
+    const bool saving = mode == QFileDialog::AcceptSave;
     QFileDialog dialog(request.parent, request.caption, request.directory);
     dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(qt_name_filters(request.filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts));
-    if (mode == QFileDialog::AcceptSave && !request.default_suffix.isEmpty()) {
-        dialog.setDefaultSuffix(request.default_suffix);
+    if (saving) {
+        // A name typed without an extension gets the one of the file type
+        // chosen, as the system's own dialogs do; "every file" gives the
+        // request's default.
+        const auto suffix_for = [&request](const QString& name_filter) {
+            static const QRegularExpression one_extension(QStringLiteral(R"(\(\*\.([^*?.()\s]+)\)$)"));
+            const QRegularExpressionMatch match = one_extension.match(name_filter);
+            return match.hasMatch() ? match.captured(1) : request.default_suffix;
+        };
+        dialog.setDefaultSuffix(suffix_for(dialog.selectedNameFilter()));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog, suffix_for](const QString& name_filter) {
+                             dialog.setDefaultSuffix(suffix_for(name_filter));
+                         });
     }
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty()) return std::nullopt;
-    return files.first();
+    // The dialog speaks the program's language, its question included.
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Тип файлов:"));
+    dialog.setLabelText(QFileDialog::Accept, saving ? QStringLiteral("Сохранить") : QStringLiteral("Открыть"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
+    if (saving) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        const QStringList files = dialog.selectedFiles();
+        if (files.isEmpty()) return std::nullopt;
+        const QString& file = files.first();
+        if (!saving || !QFileInfo::exists(file)) return file;
+        if (message_boxes().ask_yes_no(
+                QStringLiteral("Файл «%1» уже существует.\nЗаменить его?").arg(QFileInfo(file).fileName()),
+                request.caption)) {
+            return file;
+        }
+        dialog.selectFile(file);  // another name, in the same place
+    }
 }
 
 }  // namespace

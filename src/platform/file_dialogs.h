@@ -16,7 +16,9 @@ struct FileDialogRequest {
     // Filter pairs in the form "label|pattern|label|pattern…", e.g.
     // "Файлы проектов (*.json)|*.json|Все файлы |*.*".
     QString filter;
-    // Appended (after a dot) to a typed name without an extension; save only.
+    // Appended (after a dot) to a typed name without an extension while the
+    // chosen file type has no single extension of its own (e.g. "*.*"); a
+    // type such as "*.json" gives its own. Save only.
     QString default_suffix;
     QString directory;
     QWidget* parent = nullptr;
@@ -27,8 +29,9 @@ public:
     virtual ~FileDialogs() = default;
     // The chosen existing file, or nothing when the dialog is cancelled.
     virtual std::optional<QString> open_file(const FileDialogRequest& request) = 0;
-    // The chosen file name (the user has agreed to overwrite an existing
-    // file), or nothing when the dialog is cancelled.
+    // The chosen file name, or nothing when the dialog is cancelled. An
+    // existing file is chosen only when the user has agreed to replace it
+    // (asked through message_boxes(); "No" shows the dialog again).
     virtual std::optional<QString> save_file(const FileDialogRequest& request) = 0;
 };
 

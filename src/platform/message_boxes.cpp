@@ -1,6 +1,7 @@
 #include "platform/message_boxes.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace qv {
@@ -12,6 +13,9 @@ int show_box(QWidget* parent, QMessageBox::Icon icon, const QString& text, const
              QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, caption, text, buttons, parent);
     box.setWindowModality(Qt::ApplicationModal);
+    // The answers in the program's language.
+    if (QAbstractButton* yes = box.button(QMessageBox::Yes)) yes->setText(QStringLiteral("Да"));
+    if (QAbstractButton* no = box.button(QMessageBox::No)) no->setText(QStringLiteral("Нет"));
     return box.exec();
 }
 

@@ -16,8 +16,8 @@ namespace qv {
 // file; it starts in `directory` (empty: the dialog's own choice).
 FileDialogRequest project_open_dialog(QWidget* parent, const QString& directory = QString());
 // The save dialog "Сохранить как": the same filters; a typed name without an
-// extension gets ".qvrk", which makes it a text project. `start` is a folder
-// or a file to offer.
+// extension gets that of the file type chosen, ".qvrk" (a text project) under
+// "Все файлы". `start` is a folder or a file to offer.
 FileDialogRequest project_save_dialog(QWidget* parent, const QString& start = QString());
 
 // The file name shown in the main window's caption.

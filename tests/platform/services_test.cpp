@@ -6,8 +6,10 @@
 #include "platform/qt_test_environment.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QElapsedTimer>
@@ -19,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -101,10 +105,100 @@ TEST(Services, QtMessageBoxesShowIconCaptionTextAndButtons) {
         answer_next_box([yes](QMessageBox& box) {
             EXPECT_EQ(box.icon(), QMessageBox::Question);
             EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("Да"));
+            EXPECT_EQ(box.button(QMessageBox::No)->text(), QStringLiteral("Нет"));
             box.button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
         });
         EXPECT_EQ(boxes.ask_yes_no(QStringLiteral("Сохранить текущий проект?"), QStringLiteral(" ")), yes);
     }
+}
+
+// Handles each showing of the modal file dialog: `handle` gets the dialog and
+// the number of the showing (1, 2, …) and closes it; true ends the handling.
+void handle_file_dialogs(std::function<bool(QFileDialog&, int)> handle) {
+    auto* timer = new QTimer;
+    auto showings = std::make_shared<int>(0);
+    auto open_dialog = std::make_shared<QFileDialog*>(nullptr);
+    QObject::connect(timer, &QTimer::timeout, [timer, handle, showings, open_dialog]() {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || dialog == *open_dialog) return;
+        *open_dialog = dialog;
+        const bool done = handle(*dialog, ++*showings);
+        *open_dialog = nullptr;
+        if (done) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start(5);
+}
+
+TEST(Services, QtFileDialogsSpeakRussianAndAskBeforeReplacingAFile) {
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("Балка.json"));
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    testing::RecordingMessageBoxes boxes;
+    QtFileDialogs dialogs;
+    FileDialogRequest request;
+    request.caption = QStringLiteral("Сохранить как");
+    request.filter = QStringLiteral("Файлы проектов (*.json)|*.json|Все файлы |*.*");
+    request.default_suffix = QStringLiteral("qvrk");
+    request.directory = dir.path();
+
+    // "No" to replacing shows the dialog again, with the same name.
+    boxes.answer_yes = false;
+    handle_file_dialogs([&existing](QFileDialog& dialog, int showing) {
+        if (showing == 1) {
+            EXPECT_EQ(dialog.labelText(QFileDialog::LookIn), QStringLiteral("Папка:"));
+            EXPECT_EQ(dialog.labelText(QFileDialog::FileName), QStringLiteral("Имя файла:"));
+            EXPECT_EQ(dialog.labelText(QFileDialog::FileType), QStringLiteral("Тип файлов:"));
+            EXPECT_EQ(dialog.labelText(QFileDialog::Accept), QStringLiteral("Сохранить"));
+            EXPECT_EQ(dialog.labelText(QFileDialog::Reject), QStringLiteral("Отмена"));
+            // A typed name gets the extension of the file type chosen.
+            EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("json"));
+            auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            EXPECT_NE(types, nullptr);
+            if (types != nullptr) {
+                types->setCurrentIndex(1);
+                // What the user's choice emits.
+                emit types->activated(1);
+                emit types->textActivated(types->currentText());
+                EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("qvrk"));
+            }
+            dialog.selectFile(existing);
+            static_cast<QDialog&>(dialog).accept();  // as the accept button does
+            return false;
+        }
+        EXPECT_EQ(dialog.selectedFiles(), QStringList{existing});
+        dialog.reject();
+        return true;
+    });
+    EXPECT_FALSE(dialogs.save_file(request).has_value());
+    EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{ShownBox::Kind::question,
+                                                   QStringLiteral("Файл «Балка.json» уже существует.\nЗаменить его?"),
+                                                   QStringLiteral("Сохранить как")}}));
+
+    boxes.answer_yes = true;
+    handle_file_dialogs([&existing](QFileDialog& dialog, int) {
+        dialog.selectFile(existing);
+        static_cast<QDialog&>(dialog).accept();  // as the accept button does
+        return true;
+    });
+    EXPECT_EQ(dialogs.save_file(request), existing);
+
+    // Opening asks nothing.
+    boxes.shown.clear();
+    handle_file_dialogs([&existing](QFileDialog& dialog, int) {
+        EXPECT_EQ(dialog.labelText(QFileDialog::Accept), QStringLiteral("Открыть"));
+        dialog.selectFile(existing);
+        static_cast<QDialog&>(dialog).accept();  // as the accept button does
+        return true;
+    });
+    EXPECT_EQ(dialogs.open_file(request), existing);
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST(Services, FiltersBecomeQtNameFilters) {
