@@ -4,8 +4,10 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTreeView>
 
 namespace qv {
 namespace {
@@ -40,6 +42,17 @@ std::optional<QString> run_dialog(const FileDialogRequest& request, QFileDialog:
     dialog.setLabelText(QFileDialog::Accept, saving ? QStringLiteral("Сохранить") : QStringLiteral("Открыть"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
     if (saving) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // The file list's size, type and date columns show in full, the name
+    // takes the rest.
+    dialog.resize(dialog.size().expandedTo(QSize(820, 500)));
+    if (auto* list = dialog.findChild<QTreeView*>()) {
+        QHeaderView* header = list->header();
+        header->setStretchLastSection(false);
+        for (int column = 1; column < header->count(); ++column) {
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     for (;;) {
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         const QStringList files = dialog.selectedFiles();
