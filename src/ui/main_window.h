@@ -154,13 +154,13 @@ public:
     // the refresh completed (the project is calculated and shown).
     bool open_project(const QString& path);
     // Gathers every window (each dialog checked first), asks for a file when
-    // the project is untitled or `choose_file` is set (false when that dialog
-    // is cancelled: nothing is done), recalculates (a failed calculation is
+    // the project is untitled (false when that dialog is cancelled: nothing
+    // is written), recalculates (a failed calculation is
     // said and the project is saved all the same: the file holds inputs, not
     // results) and writes the six records. Only a complete write names the
     // project after the file and clears the modified flag; a failed one
     // throws ProjectFileError and keeps the old file, name, caption and flag.
-    bool save_project(bool choose_file);
+    bool save_project();
     // Only Open adds to the list, before the file is read.
     void add_recent_file(const QString& path);
     // The recent-file items of the File menu, newest first.

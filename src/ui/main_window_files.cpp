@@ -69,15 +69,14 @@ bool TQuorvelMainForm::open_project(const QString& path) {
     return refresh_windows();
 }
 
-bool TQuorvelMainForm::save_project(bool choose_file) {
+bool TQuorvelMainForm::save_project() {
     gather_all_windows();
 
     QString path = project_path_;
-    if (choose_file || project_name_ == untitled_name) {
-        // A named project's dialog offers its own file; an untitled one only
-        // the folder it came from.
-        const QString start = project_name_ == untitled_name ? folder_of(project_path_) : project_path_;
-        const std::optional<QString> chosen = file_dialogs().save_file(project_save_dialog(this, start));
+    if (project_name_ == untitled_name) {
+        // An untitled project is offered the folder it came from.
+        const std::optional<QString> chosen =
+            file_dialogs().save_file(project_save_dialog(this, folder_of(project_path_)));
         if (!chosen) return false;
         path = *chosen;
     }
@@ -115,7 +114,7 @@ void TQuorvelMainForm::NNewClick() {
         if (modified_ && message_boxes().ask_yes_no(QStringLiteral("Сохранить текущий проект?"), QStringLiteral(" "))) {
             // A cancelled dialog still renames the project; a failed save
             // ends the command here.
-            save_project(false);
+            save_project();
         }
         // Every input stays; only the name goes, so the next Save asks for a
         // file.
@@ -141,11 +140,16 @@ void TQuorvelMainForm::NOpenClick() {
 }
 
 void TQuorvelMainForm::NSaveClick() {
-    run_command(QStringLiteral("Сохранить"), [this] { save_project(false); });
+    run_command(QStringLiteral("Сохранить"), [this] { save_project(); });
 }
 
 void TQuorvelMainForm::NSaveAsClick() {
-    run_command(QStringLiteral("Сохранить как"), [this] { save_project(true); });
+    run_command(QStringLiteral("Сохранить как"), [this] {
+        // The project becomes untitled first, so Save asks for a file; a
+        // cancelled dialog leaves it untitled and the next Save asks again.
+        project_name_ = untitled_name;
+        save_project();
+    });
 }
 
 void TQuorvelMainForm::NFileClick() { update_recent_menu(); }

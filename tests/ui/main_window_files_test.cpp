@@ -303,15 +303,16 @@ TEST_F(MainWindowFiles, SaveChecksTheInputsAndSavesAProjectWhoseCalculationFails
     EXPECT_EQ(read.project.code, code_sp35);
     EXPECT_EQ(read.project.h_f_flat, 300);
 
-    // Save As cancelled changes nothing; Save then writes without a dialog.
+    // Save As cancelled writes nothing and keeps the caption, but the project
+    // is untitled now: the next Save asks for a file again.
     dialogs.save_answer.reset();
     action("NSaveAs")->trigger();
-    EXPECT_EQ(dialogs.save_requests.back().directory, path_in(folder, "a.json"));
     EXPECT_EQ(main().windowTitle(), QStringLiteral("Расчет Quorvel - a.json"));
     type_into("edt_h_f_flat", QStringLiteral("250"));
     const std::size_t dialogs_shown = dialogs.save_requests.size();
+    dialogs.save_answer = path_in(folder, "a.json");
     save();
-    EXPECT_EQ(dialogs.save_requests.size(), dialogs_shown);
+    EXPECT_EQ(dialogs.save_requests.size(), dialogs_shown + 1);
     read_project_json(folder / "a.json", read);
     EXPECT_EQ(read.project.h_f_flat, 250);
 }
