@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "analysis/geometry.h"
@@ -221,6 +222,24 @@ void require_finite_stud_results(const StudResult& result) {
         if constexpr (requires { row.k; }) require_finite(row.k, "коэффициент k ряда упоров", row.coord_sr);
         require_finite(row.st_rat, "коэффициент использования ряда упоров", row.coord_sr);
     }
+}
+
+// A stud check's result, either code: every row of `connection` checked by
+// `check_row` (row, connection) in row order, and the plotted ordinates of
+// `flow`. Refused when the stud resists nothing or a number is not finite.
+template <class StudResult, class Connection, class Flow, class CheckRow>
+StudResult assemble_stud_result(Connection connection, const Flow& flow, CheckRow check_row) {
+    StudResult result;
+    result.shear_connection = std::move(connection);
+    require_positive_stud_resistance(result.shear_connection.resistance.P_rd);
+    result.row_results.reserve(result.shear_connection.rows.size());
+    for (const auto& row : result.shear_connection.rows) {
+        result.row_results.push_back(check_row(row, result.shear_connection));
+    }
+    result.shear_flow_values = flow.values;
+    result.shear_flow_positions = flow.positions;
+    require_finite_stud_results(result);
+    return result;
 }
 
 // The two stud rows of the results grid: the position of the critical row in

@@ -19,18 +19,10 @@ StudCheckSP266::StudCheckSP266(const BeamInputSP266& input) : BeamInputSP266(inp
 }
 
 StudCheckResultSP266 StudCheckSP266::run() const {
-    StudCheckResultSP266 result;
     check_stud_check_span(geometry_.get_span());
-    result.shear_connection = make_shear_connection(geometry_, concrete_material_);
-    require_positive_stud_resistance(result.shear_connection.resistance.P_rd);
-    result.row_results.reserve(result.shear_connection.rows.size());
-    for (const StudRowSP266& row : result.shear_connection.rows) {
-        result.row_results.push_back(check_row(row, result.shear_connection));
-    }
-    result.shear_flow_values = shear_flow.values;
-    result.shear_flow_positions = shear_flow.positions;
-    require_finite_stud_results(result);
-    return result;
+    return assemble_stud_result<StudCheckResultSP266>(
+        make_shear_connection(geometry_, concrete_material_), shear_flow,
+        [this](const StudRowSP266& row, const ShearConnectionSP266& connection) { return check_row(row, connection); });
 }
 
 StudRowResultSP266 StudCheckSP266::check_row(const StudRowSP266& row, const ShearConnectionSP266& connection) const {

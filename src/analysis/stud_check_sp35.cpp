@@ -18,18 +18,10 @@ StudCheckSP35::StudCheckSP35(const BeamInputSP35& input) : BeamInputSP35(input) 
 }
 
 StudCheckResultSP35 StudCheckSP35::run() const {
-    StudCheckResultSP35 result;
     check_stud_check_span(geometry_.get_span());
-    result.shear_connection = make_shear_connection(geometry_, concrete_material_);
-    require_positive_stud_resistance(result.shear_connection.resistance.P_rd);
-    result.row_results.reserve(result.shear_connection.rows.size());
-    for (const StudRowSP35& row : result.shear_connection.rows) {
-        result.row_results.push_back(check_row(row, result.shear_connection));
-    }
-    result.shear_flow_values = shear_flow.values;
-    result.shear_flow_positions = shear_flow.positions;
-    require_finite_stud_results(result);
-    return result;
+    return assemble_stud_result<StudCheckResultSP35>(
+        make_shear_connection(geometry_, concrete_material_), shear_flow,
+        [this](const StudRowSP35& row, const ShearConnectionSP35& connection) { return check_row(row, connection); });
 }
 
 StudRowResultSP35 StudCheckSP35::check_row(const StudRowSP35& row, const ShearConnectionSP35& connection) const {
