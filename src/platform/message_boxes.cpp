@@ -16,6 +16,10 @@ int show_box(QWidget* parent, QMessageBox::Icon icon, const QString& text, const
     // The answers in the program's language.
     if (QAbstractButton* yes = box.button(QMessageBox::Yes)) yes->setText(QStringLiteral("Да"));
     if (QAbstractButton* no = box.button(QMessageBox::No)) no->setText(QStringLiteral("Нет"));
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) {
+        cancel->setText(QStringLiteral("Отмена"));
+        box.setEscapeButton(cancel);
+    }
     return box.exec();
 }
 
@@ -32,6 +36,18 @@ void QtMessageBoxes::show_warning(const QString& text, const QString& caption) {
 bool QtMessageBoxes::ask_yes_no(const QString& text, const QString& caption) {
     return show_box(parent_, QMessageBox::Question, text, caption, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
+}
+
+MessageBoxes::Answer QtMessageBoxes::ask_yes_no_cancel(const QString& text, const QString& caption) {
+    switch (show_box(parent_, QMessageBox::Question, text, caption,
+                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+        case QMessageBox::Yes:
+            return Answer::yes;
+        case QMessageBox::No:
+            return Answer::no;
+        default:
+            return Answer::cancel;
+    }
 }
 
 void QtMessageBoxes::show_message(const QString& text) {

@@ -18,6 +18,10 @@ public:
     virtual void show_warning(const QString& text, const QString& caption) = 0;
     // Question icon, Yes and No buttons; true when the user answers Yes.
     virtual bool ask_yes_no(const QString& text, const QString& caption) = 0;
+    enum class Answer { yes, no, cancel };
+    // Question icon, Yes, No and Cancel buttons; Escape and the title-bar
+    // close answer Cancel.
+    virtual Answer ask_yes_no_cancel(const QString& text, const QString& caption) = 0;
     // A plain message with an OK button and no caption of its own.
     virtual void show_message(const QString& text) = 0;
 };
@@ -29,6 +33,7 @@ public:
     void show_error(const QString& text, const QString& caption) override;
     void show_warning(const QString& text, const QString& caption) override;
     bool ask_yes_no(const QString& text, const QString& caption) override;
+    Answer ask_yes_no_cancel(const QString& text, const QString& caption) override;
     void show_message(const QString& text) override;
 
 private:

@@ -19,7 +19,7 @@
 namespace qv {
 
 TConcreteDefinitionForm::TConcreteDefinitionForm(QWidget* parent)
-    : PropertyDialog(QStringLiteral(" Выбор бетона"), QSize(458, 330), parent) {
+    : RecordDialog(QStringLiteral(" Выбор бетона"), QSize(458, 330), parent) {
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(8, 8, 8, 8);
     root->setSpacing(8);
@@ -162,7 +162,7 @@ void TConcreteDefinitionForm::validate_controls() {
     numbers_->validate();
 }
 
-QString TConcreteDefinitionForm::get_summary() const { return classes_->currentText(); }
+QString TConcreteDefinitionForm::get_summary() const { return QString::fromStdString(record_.conc_grade); }
 
 void TConcreteDefinitionForm::cmb_bx_concrete_grade_listChange() { show_grade_values(classes_->currentIndex()); }
 

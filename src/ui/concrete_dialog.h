@@ -17,7 +17,7 @@ namespace qv {
 // factors and the limit strain. The dialog shows its controls as they were
 // left when it is shown again; only the main window's refresh and
 // "Отменить" fill them from the record.
-class TConcreteDefinitionForm final : public PropertyDialog {
+class TConcreteDefinitionForm final : public RecordDialog<ConcreteRecord> {
     Q_OBJECT
 
 public:
@@ -33,8 +33,6 @@ public:
     void set_code_sp266();
     void set_code_sp35();
 
-    ConcreteRecord& record() { return record_; }
-    const ConcreteRecord& record() const { return record_; }
 
 protected:
     void show_command() override {}
@@ -53,7 +51,6 @@ private:
     void blank_grade_values();
     void cmb_bx_concrete_grade_listChange();
 
-    ConcreteRecord record_;
     std::unique_ptr<NumberRows<ConcreteRecord>> numbers_;
     QComboBox* classes_ = nullptr;
     QLineEdit* comp_strength_ = nullptr;

@@ -29,10 +29,15 @@
 #include "materials/sheeting.h"
 #include "records/record_fields.h"
 #include "ui/canvas_view.h"
+#include "ui/concrete_dialog.h"
 #include "ui/list_selection.h"
 #include "ui/radio_group.h"
+#include "ui/rebar_dialog.h"
 #include "ui/section_pictures.h"
+#include "ui/steel_grade_dialog.h"
+#include "ui/steel_section_dialog.h"
 #include "ui/string_grid.h"
+#include "ui/stud_dialog.h"
 #include "ui/window_style.h"
 #include "ui/window_font.h"
 
@@ -154,7 +159,18 @@ TQuorvelMainForm::TQuorvelMainForm(QWidget* parent)
 
 TQuorvelMainForm::~TQuorvelMainForm() { save_recent_files(); }
 
-void TQuorvelMainForm::attach_dialogs(const ProgramDialogs& dialogs) { dialogs_ = dialogs; }
+void TQuorvelMainForm::attach_dialogs(const ProgramDialogs& dialogs) {
+    dialogs_ = dialogs;
+    const std::pair<PropertyDialog*, QLabel*> panels[] = {
+        {dialogs_.steel_section, pnl_steel_section_viewer}, {dialogs_.rebar, pnl_rebar_viewer},
+        {dialogs_.concrete, pnl_concrete_grade},           {dialogs_.steel, pnl_steel},
+        {dialogs_.stud, pnl_shear_stud_viewer},
+    };
+    for (const auto& [dialog, panel] : panels) {
+        connect(dialog, &PropertyDialog::record_stored, this,
+                [this, dialog = dialog, panel = panel](bool changed) { dialog_stored(*dialog, *panel, changed); });
+    }
+}
 
 void TQuorvelMainForm::set_report_enabled(bool enabled) {
     btn_report->setEnabled(enabled);

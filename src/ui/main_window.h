@@ -37,6 +37,7 @@ class QWidget;
 namespace qv {
 
 class CanvasView;
+class PropertyDialog;
 class RadioGroup;
 class TAboutProgForm;
 class TConcreteDefinitionForm;
@@ -98,7 +99,7 @@ public:
     // Each property dialog's summary into its panel.
     void update_summaries();
     // Any input change: the results display is cleared and the project marked
-    // modified.
+    // modified (not while the windows are being filled from the records).
     void OnControlsChange();
 
     // The five dialogs' fills, then the main window's.
@@ -161,6 +162,12 @@ public:
     // project after the file and clears the modified flag; a failed one
     // throws ProjectFileError and keeps the old file, name, caption and flag.
     bool save_project();
+    // Before the project on screen is replaced or the program ends: when it
+    // has unsaved changes, asks "Сохранить текущий проект?" with "Да", "Нет"
+    // and "Отмена"; "Да" saves. True when the command may go on: nothing to
+    // save, "Нет", or a completed save; false for "Отмена" and a cancelled
+    // save dialog. A refused or failed save throws.
+    bool may_replace_project();
     // Only Open adds to the list, before the file is read.
     void add_recent_file(const QString& path);
     // The recent-file items of the File menu, newest first.
@@ -190,6 +197,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The program ends with the main window: unsaved changes are asked about.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Construction (main_window.cpp).
@@ -203,6 +212,10 @@ private:
     void set_report_enabled(bool enabled);
 
     // Handlers (main_window_inputs.cpp).
+    void mark_modified();
+    // A property dialog stored its record: its panel shows the record; a
+    // change clears the display and marks the project.
+    void dialog_stored(const PropertyDialog& dialog, QLabel& panel, bool changed);
     void rdgrp_slab_typeClick();
     void chck_bx_end_beamClick();
     void rd_grp_codeClick();
@@ -249,6 +262,7 @@ private:
     ProjectRecord project_record_;
     RecentFiles recent_files_;
     bool modified_ = false;
+    bool filling_ = false;  // the windows are being filled from the records
     QString project_name_;
     QString project_path_;
     QString startup_project_path_;

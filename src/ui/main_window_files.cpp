@@ -3,6 +3,7 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QTabWidget>
 
@@ -109,23 +110,44 @@ bool TQuorvelMainForm::save_project() {
     return true;
 }
 
+bool TQuorvelMainForm::may_replace_project() {
+    if (!modified_) return true;
+    switch (message_boxes().ask_yes_no_cancel(QStringLiteral("Сохранить текущий проект?"), QStringLiteral(" "))) {
+        case MessageBoxes::Answer::yes:
+            return save_project();
+        case MessageBoxes::Answer::no:
+            return true;
+        case MessageBoxes::Answer::cancel:
+            break;
+    }
+    return false;
+}
+
+void TQuorvelMainForm::closeEvent(QCloseEvent* event) {
+    bool may_close = false;
+    run_command(QStringLiteral("Выход"), [this, &may_close] { may_close = may_replace_project(); });
+    if (may_close) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
 void TQuorvelMainForm::NNewClick() {
     run_command(QStringLiteral("Новый проект"), [this] {
-        if (modified_ && message_boxes().ask_yes_no(QStringLiteral("Сохранить текущий проект?"), QStringLiteral(" "))) {
-            // A cancelled dialog still renames the project; a failed save
-            // ends the command here.
-            save_project();
-        }
+        if (!may_replace_project()) return;
         // Every input stays; only the name goes, so the next Save asks for a
         // file.
         project_name_ = untitled_name;
         modified_ = false;
         setWindowTitle(title_prefix + QStringLiteral("[Новый проект]"));
+        update_summaries();
     });
 }
 
 void TQuorvelMainForm::NOpenClick() {
     run_command(QStringLiteral("Открыть"), [this] {
+        if (!may_replace_project()) return;
         const std::optional<QString> chosen = file_dialogs().open_file(project_open_dialog(this, folder_of(project_path_)));
         if (!chosen) return;
         const QString path = *chosen;
@@ -158,7 +180,8 @@ void TQuorvelMainForm::mru_file_path_click(QAction* item) {
     run_command(QStringLiteral("Открыть"), [this, item] {
         // The project read this way stays untitled, and the list as it is.
         const QString path = recent_files_.entry(item->data().toInt());
-        if (!path.isEmpty()) open_project(path);
+        if (path.isEmpty() || !may_replace_project()) return;
+        open_project(path);
     });
 }
 

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QTabWidget>
 
@@ -44,10 +45,6 @@ void TQuorvelMainForm::connect_inputs() {
     for (const auto& row : number_rows_.rows()) {
         connect(row.edit, &QLineEdit::textChanged, this, &TQuorvelMainForm::OnControlsChange);
     }
-    // The results display writes the self-weights first, so that what it
-    // draws after them stays.
-    connect(edt_SW_steel_beam, &QLineEdit::textChanged, this, &TQuorvelMainForm::OnControlsChange);
-    connect(edt_SW_conc, &QLineEdit::textChanged, this, &TQuorvelMainForm::OnControlsChange);
     // Combo boxes react to the user's choice only; check boxes and radio
     // groups to every change of their state.
     connect(cmb_bx_number_propping_supports, &QComboBox::activated, this, &TQuorvelMainForm::OnControlsChange);
@@ -80,13 +77,19 @@ void TQuorvelMainForm::FormShow() {
 
 bool TQuorvelMainForm::refresh_windows() {
     const bool done = run_command(QStringLiteral("Расчёт"), [this] {
-        apply_code_mode();
-        fill_all_windows();
+        {
+            // The windows take the records; nothing is changed by the user.
+            const QScopedValueRollback filling(filling_, true);
+            apply_code_mode();
+            fill_all_windows();
+        }
         gather_all_windows();
         run_calculation();
         show_results();
     });
     if (!done) clear_results_display();
+    // The windows hold the records just read (or the defaults): nothing to save.
+    modified_ = false;
     return done;
 }
 
@@ -104,7 +107,7 @@ void TQuorvelMainForm::gather_all_windows() {
     PropertyDialog* const in_order[] = {dialogs_.steel_section, dialogs_.rebar, dialogs_.concrete, dialogs_.steel,
                                         dialogs_.stud};
     for (PropertyDialog* dialog : in_order) dialog->validate_controls();
-    for (PropertyDialog* dialog : in_order) dialog->gather_controls();
+    for (PropertyDialog* dialog : in_order) dialog->store();
 }
 
 ProjectRecords TQuorvelMainForm::all_records() const {
@@ -186,12 +189,14 @@ void TQuorvelMainForm::change_code(int code) {
     if (code == code_sp35) {
         set_main_mode_sp35();
         dialogs_.concrete->set_code_sp35();
+        dialogs_.concrete->store();
         dialogs_.stud->set_code_sp35();
         update_summaries();
         message_boxes().show_warning(QStringLiteral("Класс прочности бетона изменён на \"B20\"!"), warning_caption);
     } else if (code == code_sp266) {
         set_main_mode_sp266();
         dialogs_.concrete->set_code_sp266();
+        dialogs_.concrete->store();
         dialogs_.stud->set_code_sp266();
         update_summaries();
         message_boxes().show_warning(QStringLiteral("Класс прочности бетона изменён на \"B10\"!"), warning_caption);
@@ -217,6 +222,8 @@ void TQuorvelMainForm::set_main_mode_sp35() {
     rdgrp_slab_type->button(slab_on_sheeting)->hide();
     grp_bx_corrugated_slab->hide();
     btn_add_impacts->hide();
+    // An open window of additional stresses goes with its button; its values stay.
+    if (dialogs_.add_impacts) dialogs_.add_impacts->hide();
     number_rows_.label("sheeting_continuity_coeff")->hide();
     number_rows_.edit("sheeting_continuity_coeff")->hide();
 }
@@ -231,7 +238,16 @@ void TQuorvelMainForm::update_summaries() {
 
 void TQuorvelMainForm::OnControlsChange() {
     clear_results_display();
-    modified_ = true;
+    mark_modified();
+}
+
+void TQuorvelMainForm::mark_modified() {
+    if (!filling_) modified_ = true;
+}
+
+void TQuorvelMainForm::dialog_stored(const PropertyDialog& dialog, QLabel& panel, bool changed) {
+    panel.setText(dialog.get_summary());
+    if (changed) OnControlsChange();
 }
 
 void TQuorvelMainForm::rdgrp_slab_typeClick() {
@@ -262,32 +278,28 @@ void TQuorvelMainForm::cmb_bx_corrugated_sheeting_part_numberChange() { OnContro
 
 namespace {
 
-// Shows a property dialog modally, then its summary in its panel whatever
-// the dialog's result.
-void show_property_dialog(const QString& command, PropertyDialog* dialog, QLabel* panel) {
-    run_command(command, [dialog, panel] {
-        dialog->exec();
-        panel->setText(dialog->get_summary());
-    });
+// Shows a property dialog modally. Its stores reach the panel and the
+// display as they happen.
+void show_property_dialog(const QString& command, PropertyDialog* dialog) {
+    run_command(command, [dialog] { dialog->exec(); });
 }
 
 }  // namespace
 
 void TQuorvelMainForm::BtBtnSteelChoiceClick() {
-    show_property_dialog(QStringLiteral("Выбрать/изменить сталь"), dialogs_.steel, pnl_steel);
+    show_property_dialog(QStringLiteral("Выбрать/изменить сталь"), dialogs_.steel);
 }
 
 void TQuorvelMainForm::BtnConcreteChoiceClick() {
-    show_property_dialog(QStringLiteral("Выбрать/изменить бетон"), dialogs_.concrete, pnl_concrete_grade);
+    show_property_dialog(QStringLiteral("Выбрать/изменить бетон"), dialogs_.concrete);
 }
 
 void TQuorvelMainForm::BtnRebarChoiceClick() {
-    show_property_dialog(QStringLiteral("Выбрать/изменить арматуру"), dialogs_.rebar, pnl_rebar_viewer);
+    show_property_dialog(QStringLiteral("Выбрать/изменить арматуру"), dialogs_.rebar);
 }
 
 void TQuorvelMainForm::BtnSteelSectionChoiceClick() {
-    show_property_dialog(QStringLiteral("Выбрать/изменить сечение"), dialogs_.steel_section,
-                         pnl_steel_section_viewer);
+    show_property_dialog(QStringLiteral("Выбрать/изменить сечение"), dialogs_.steel_section);
 }
 
 void TQuorvelMainForm::BtBtnShearStudsChoiceClick() {
@@ -297,7 +309,6 @@ void TQuorvelMainForm::BtBtnShearStudsChoiceClick() {
         require_positive_field(number_rows_.label("span")->text(), number_rows_.edit("span")->text(), span);
         dialogs_.stud->set_beam_span(span);
         dialogs_.stud->exec();
-        pnl_shear_stud_viewer->setText(dialogs_.stud->get_summary());
     });
 }
 

@@ -118,7 +118,6 @@ void TQuorvelMainForm::BtnCalculateClick() {
 void TQuorvelMainForm::show_results() {
     const int code = project_record_.code;
     if (code == code_sp266 || code == code_sp35) {
-        // Writing the self-weights clears the display; everything after stays.
         show_self_weights(code);
         draw_diagram();
         fill_grids(code);
@@ -133,6 +132,8 @@ void TQuorvelMainForm::clear_results_display() {
     const int results_page = PgCntrlQuorvel->indexOf(tb_results);
     if (PgCntrlQuorvel->isTabVisible(results_page)) PgCntrlQuorvel->setTabVisible(results_page, false);
     clear_diagram();
+    edt_SW_steel_beam->clear();
+    edt_SW_conc->clear();
     clear_grid_values(strng_grd_compos_sect_geom_character);
     clear_grid_values(strng_grd_concrete_sect_geom_character);
     clear_grid_values(strng_grd_steel_sect_geom_character);
@@ -193,12 +194,17 @@ void TQuorvelMainForm::draw_diagram() {
     img_static_scheme->update();
 }
 
+// The choice of action and quantity is kept in the project; while the display
+// is cleared the diagram stays white, and the next complete run draws the
+// choice.
 void TQuorvelMainForm::cmb_bx_impactChange() {
-    run_command(QStringLiteral("Воздействие"), [this] { draw_diagram(); });
+    mark_modified();
+    if (results_shown()) run_command(QStringLiteral("Воздействие"), [this] { draw_diagram(); });
 }
 
 void TQuorvelMainForm::rd_grp_internal_forces_typeClick() {
-    run_command(QStringLiteral("Фактор"), [this] { draw_diagram(); });
+    mark_modified();
+    if (results_shown()) run_command(QStringLiteral("Фактор"), [this] { draw_diagram(); });
 }
 
 void TQuorvelMainForm::set_results_captions_sp266() {

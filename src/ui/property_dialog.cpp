@@ -22,16 +22,22 @@ PropertyDialog::PropertyDialog(const QString& caption, QSize client_size, QWidge
     setModal(true);
 }
 
+bool PropertyDialog::store() {
+    const bool changed = gather_changes();
+    emit record_stored(changed);
+    return changed;
+}
+
 void PropertyDialog::apply_command() {
     validate_controls();
-    gather_controls();
+    store();
 }
 
 void PropertyDialog::cancel_command() { fill_controls(); }
 
 void PropertyDialog::close_command() {
     validate_controls();
-    gather_controls();
+    store();
     accept();
 }
 
@@ -86,6 +92,13 @@ void PropertyDialog::showEvent(QShowEvent* event) {
     // Only the program's own showing fills; a window brought back from the
     // task bar keeps what the user typed.
     if (!event->spontaneous()) run_command(QStringLiteral("Показ окна"), [this] { show_command(); });
+}
+
+void PropertyDialog::reject() {
+    // What was typed and not stored is dropped here, not at the next showing:
+    // the controls are read by the main window while the dialog is closed.
+    run_command(QStringLiteral("Отменить"), [this] { cancel_command(); });
+    QDialog::reject();
 }
 
 }  // namespace qv

@@ -17,7 +17,7 @@
 namespace qv {
 
 TRebarDefinitionForm::TRebarDefinitionForm(QWidget* parent)
-    : PropertyDialog(QStringLiteral("Выбор арматуры"), QSize(781, 223), parent) {
+    : RecordDialog(QStringLiteral("Выбор арматуры"), QSize(781, 223), parent) {
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(8, 8, 8, 8);
     root->setSpacing(8);
@@ -91,7 +91,7 @@ void TRebarDefinitionForm::validate_controls() {
     numbers_->validate();
 }
 
-QString TRebarDefinitionForm::get_summary() const { return classes_->currentText(); }
+QString TRebarDefinitionForm::get_summary() const { return QString::fromStdString(record_.rebar_grade); }
 
 void TRebarDefinitionForm::show_R_s_n() {
     const int position = classes_->currentIndex();

@@ -14,7 +14,7 @@ namespace qv {
 // The slab reinforcement: the class with its normative strength shown, the
 // modulus, the material factor, the bar diameter and spacing and the covers
 // of the two layers.
-class TRebarDefinitionForm final : public PropertyDialog {
+class TRebarDefinitionForm final : public RecordDialog<RebarRecord> {
     Q_OBJECT
 
 public:
@@ -25,15 +25,12 @@ public:
     void validate_controls() override;
     QString get_summary() const override;
 
-    RebarRecord& record() { return record_; }
-    const RebarRecord& record() const { return record_; }
 
 private:
     // R_sn of the selected class; blank without one.
     void show_R_s_n();
     void cmb_bx_rebar_gradeChange();
 
-    RebarRecord record_;
     std::unique_ptr<NumberRows<RebarRecord>> numbers_;
     QComboBox* classes_ = nullptr;
     QLineEdit* R_s_n_ = nullptr;

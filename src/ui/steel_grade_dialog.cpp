@@ -36,7 +36,7 @@ QString range_text(const ThicknessRange& range) {
 }  // namespace
 
 TDefineSteelForm::TDefineSteelForm(QWidget* parent)
-    : PropertyDialog(QStringLiteral("Выбор стали"), QSize(532, 265), parent) {
+    : RecordDialog(QStringLiteral("Выбор стали"), QSize(532, 265), parent) {
     numbers_ = std::make_unique<NumberRows<SteelRecord>>(steel_number_fields(), this);
 
     auto* root = new QVBoxLayout(this);
@@ -159,7 +159,7 @@ void TDefineSteelForm::validate_controls() {
     numbers_->validate();
 }
 
-QString TDefineSteelForm::get_summary() const { return grades_->currentText(); }
+QString TDefineSteelForm::get_summary() const { return QString::fromStdString(record_.steel_grade); }
 
 void TDefineSteelForm::fill_grade_list(int standard) {
     if (standard < 0 || standard >= static_cast<int>(steel_standards().size())) {

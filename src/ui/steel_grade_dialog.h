@@ -15,7 +15,7 @@ namespace qv {
 // The steel: a standard, a grade of it with its normative strengths by plate
 // thickness, and the material factor. The elastic constants and the density
 // are shown only; project files set them.
-class TDefineSteelForm final : public PropertyDialog {
+class TDefineSteelForm final : public RecordDialog<SteelRecord> {
     Q_OBJECT
 
 public:
@@ -26,8 +26,6 @@ public:
     void validate_controls() override;
     QString get_summary() const override;
 
-    SteelRecord& record() { return record_; }
-    const SteelRecord& record() const { return record_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,7 +39,6 @@ private:
     void cmb_bx_standardChange();
     void cmb_bx_steel_gradesChange();
 
-    SteelRecord record_;
     std::unique_ptr<NumberRows<SteelRecord>> numbers_;
     QComboBox* standards_ = nullptr;
     QComboBox* grades_ = nullptr;

@@ -146,7 +146,7 @@ void draw_welded_sketch(Canvas& canvas, const WeldedSection& section) {
 }
 
 TSteelSectionForm::TSteelSectionForm(QWidget* parent)
-    : PropertyDialog(QStringLiteral("Выбор стального сечения"), QSize(527, 293), parent) {
+    : RecordDialog(QStringLiteral("Выбор стального сечения"), QSize(527, 293), parent) {
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(6, 6, 6, 6);
     root->setSpacing(6);
@@ -245,7 +245,6 @@ TSteelSectionForm::TSteelSectionForm(QWidget* parent)
     });
     connect(profiles_, &QComboBox::activated, this,
             [this] { run_command(QStringLiteral("Выбор профиля"), [this] { cmb_bx_rolled_sect_numChange(); }); });
-    connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { pg_cntrl_sect_typeChange(page); });
 }
 
 void TSteelSectionForm::fill_controls() {
@@ -289,7 +288,7 @@ void TSteelSectionForm::validate_controls() {
 }
 
 QString TSteelSectionForm::get_summary() const {
-    if (record_.sect_type != section_welded) return profiles_->currentText();
+    if (record_.sect_type != section_welded) return QString::fromStdString(record_.name);
     const double width = std::max(record_.upper_fl_width, record_.lower_fl_width);
     const double height = record_.upper_fl_thick + record_.web_height + record_.lower_fl_thick;
     return QStringLiteral("Св. ") + number_text(width) + QStringLiteral("x") + number_text(height);
@@ -372,10 +371,6 @@ void TSteelSectionForm::cmb_bx_rolled_sect_numChange() { show_profile_data(); }
 void TSteelSectionForm::edt_weld_sect_exit() {
     plates_->validate();
     draw_welded_sketch();
-}
-
-void TSteelSectionForm::pg_cntrl_sect_typeChange(int page) {
-    if (page >= 0) record_.sect_type = page;
 }
 
 bool TSteelSectionForm::eventFilter(QObject* watched, QEvent* event) {

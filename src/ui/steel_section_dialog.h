@@ -20,9 +20,8 @@ class WeldedSection;
 
 // The steel section: a rolled I-section chosen by series and profile, with its
 // properties and a sketch, or a welded I-section of six plate sizes, with its
-// sketch. The active page is the section kind and is stored as soon as the
-// user turns it.
-class TSteelSectionForm final : public PropertyDialog {
+// sketch. The active page is the section kind, stored like every other input.
+class TSteelSectionForm final : public RecordDialog<SteelSectionRecord> {
     Q_OBJECT
 
 public:
@@ -33,8 +32,6 @@ public:
     void validate_controls() override;
     QString get_summary() const override;
 
-    SteelSectionRecord& record() { return record_; }
-    const SteelSectionRecord& record() const { return record_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,9 +49,7 @@ private:
     void rd_grp_rolled_sect_typeClick(int series);
     void cmb_bx_rolled_sect_numChange();
     void edt_weld_sect_exit();
-    void pg_cntrl_sect_typeChange(int page);
 
-    SteelSectionRecord record_;
     std::unique_ptr<NumberRows<SteelSectionRecord>> plates_;
     QTabWidget* pages_ = nullptr;
     QButtonGroup* series_ = nullptr;

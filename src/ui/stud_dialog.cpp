@@ -88,6 +88,8 @@ void draw_layout(Canvas& canvas, const StudRecord& record, double span) {
     // Six schematic rows in whole millimetres, not to the span's scale: the
     // first two of the left end third, two of the middle third, the last two
     // of the right end third.
+    // A middle third with fewer than two rows inside shows just those.
+    const int middle_shown = std::min(n_m, 2);
     const double x0 = std::trunc(p[0]);
     const double e = std::trunc(p[1]) - x0;
     const double m = std::trunc(p[n_e]) - std::trunc(p[n_e - 1]);
@@ -95,7 +97,7 @@ void draw_layout(Canvas& canvas, const StudRecord& record, double span) {
     const double b = a + e;
     const double c = b + m;
     const double d = c + m;
-    const double f1 = d + m;
+    const double f1 = b + m * (middle_shown + 1);
     const double f2 = f1 + e;
     const double T = f2 + x0;
 
@@ -111,7 +113,8 @@ void draw_layout(Canvas& canvas, const StudRecord& record, double span) {
         for (int i = 0; i < studs; ++i) canvas.ellipse(x - 10, top + 50 * i, x + 10, top + 50 * i + 20);
     };
     for (const double row : {a, b, f1, f2}) draw_row(x_of(row), k_e);
-    for (const double row : {c, d}) draw_row(x_of(row), k_m);
+    if (middle_shown >= 1) draw_row(x_of(c), k_m);
+    if (middle_shown >= 2) draw_row(x_of(d), k_m);
     canvas.set_pen_width(pen_width);
 
     const double end_spacing = p[1] - p[0];
@@ -120,10 +123,20 @@ void draw_layout(Canvas& canvas, const StudRecord& record, double span) {
     draw_chain_dimension(canvas, x_of(0), x_of(T), y_c, 100, true, format_general(span));
     draw_chain_dimension(canvas, x_of(0), x_of(a), y_c, 100, false, format_general(p[0]));
     draw_chain_dimension(canvas, x_of(a), x_of(b), y_c, 100, false, end_chain);
-    draw_chain_dimension(canvas, x_of(b), x_of(c), y_c, 100, false, spacing_text(middle_spacing));
-    draw_chain_dimension(canvas, x_of(c), x_of(d), y_c, 100, false,
-                         QStringLiteral("%1 x ").arg(n_m - 1) + spacing_text(middle_spacing));
-    draw_chain_dimension(canvas, x_of(d), x_of(f1), y_c, 100, false, spacing_text(middle_spacing));
+    // The middle stretch: one spacing to the first inner row, the repeated
+    // spacings between the inner rows, one spacing to the right third point.
+    const QString middle_text = spacing_text(middle_spacing);
+    if (middle_shown == 0) {
+        draw_chain_dimension(canvas, x_of(b), x_of(f1), y_c, 100, false, middle_text);
+    } else {
+        const double last_inner = middle_shown == 1 ? c : d;
+        draw_chain_dimension(canvas, x_of(b), x_of(c), y_c, 100, false, middle_text);
+        if (middle_shown == 2) {
+            draw_chain_dimension(canvas, x_of(c), x_of(d), y_c, 100, false,
+                                 QStringLiteral("%1 x ").arg(n_m - 1) + middle_text);
+        }
+        draw_chain_dimension(canvas, x_of(last_inner), x_of(f1), y_c, 100, false, middle_text);
+    }
     draw_chain_dimension(canvas, x_of(f1), x_of(f2), y_c, 100, false, end_chain);
     draw_chain_dimension(canvas, x_of(f2), x_of(T), y_c, 100, false, format_general(p[0]));
 
@@ -140,7 +153,7 @@ void draw_layout(Canvas& canvas, const StudRecord& record, double span) {
 }
 
 TStudDefinitionForm::TStudDefinitionForm(QWidget* parent)
-    : PropertyDialog(QStringLiteral(" Гибкие упоры "), QSize(765, 581), parent) {
+    : RecordDialog(QStringLiteral(" Гибкие упоры "), QSize(765, 581), parent) {
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(8, 8, 8, 8);
     root->setSpacing(8);
@@ -216,7 +229,7 @@ TStudDefinitionForm::TStudDefinitionForm(QWidget* parent)
     groups->addWidget(arrangement, 1);
 
     layout_box_ = make_named<CanvasView>("layout_box", this);
-    layout_box_->set_painter([this](Canvas& canvas) { draw_layout(canvas, record_, beam_span_); });
+    layout_box_->set_painter([this](Canvas& canvas) { draw_layout(canvas, plan_, beam_span_); });
     root->addWidget(layout_box_, 1);
     root->addLayout(make_button_row("btn_ok", "btn_cancel", "btn_close"));
 
@@ -241,21 +254,24 @@ void TStudDefinitionForm::fill_controls() {
     select_position(*middle_rows_, record_.middle_stud_rows_index);
     several_edge_->setChecked(record_.are_several_edge_stud_per_corrugation);
     several_middle_->setChecked(record_.are_several_middle_stud_per_corrugation);
+    show_plan(record_);
 }
 
-void TStudDefinitionForm::gather_controls() {
+void TStudDefinitionForm::gather_controls() { gather_into(record_); }
+
+void TStudDefinitionForm::gather_into(StudRecord& record) const {
     require_selection(*studs_, QStringLiteral("Обозначение гибкого упора не выбрано"));
     require_selection(*edge_rows_, QStringLiteral("Количество упоров в рядах в крайних третях не выбрано"));
     require_selection(*middle_rows_, QStringLiteral("Количество упоров в рядах в средней трети не выбрано"));
-    record_.part_index = studs_->currentIndex();
-    record_.part_number = studs_->currentText().toStdString();
-    numbers_->gather(record_);
-    record_.edge_stud_rows_index = edge_rows_->currentIndex();
-    record_.edge_stud_rows_count = edge_rows_->currentText().toInt();
-    record_.are_several_edge_stud_per_corrugation = several_edge_->isChecked();
-    record_.middle_stud_rows_index = middle_rows_->currentIndex();
-    record_.middle_stud_rows_count = middle_rows_->currentText().toInt();
-    record_.are_several_middle_stud_per_corrugation = several_middle_->isChecked();
+    record.part_index = studs_->currentIndex();
+    record.part_number = studs_->currentText().toStdString();
+    numbers_->gather(record);
+    record.edge_stud_rows_index = edge_rows_->currentIndex();
+    record.edge_stud_rows_count = edge_rows_->currentText().toInt();
+    record.are_several_edge_stud_per_corrugation = several_edge_->isChecked();
+    record.middle_stud_rows_index = middle_rows_->currentIndex();
+    record.middle_stud_rows_count = middle_rows_->currentText().toInt();
+    record.are_several_middle_stud_per_corrugation = several_middle_->isChecked();
 }
 
 void TStudDefinitionForm::validate_controls() {
@@ -265,7 +281,7 @@ void TStudDefinitionForm::validate_controls() {
     numbers_->validate();
 }
 
-QString TStudDefinitionForm::get_summary() const { return studs_->currentText(); }
+QString TStudDefinitionForm::get_summary() const { return QString::fromStdString(record_.part_number); }
 
 void TStudDefinitionForm::set_code_sp266() {
     several_middle_->setVisible(true);
@@ -297,25 +313,31 @@ void TStudDefinitionForm::check_layout() const {
                         middle_rows_->currentIndex() + 1);
 }
 
-void TStudDefinitionForm::store_and_repaint() {
-    validate_controls();
-    check_layout();
-    gather_controls();
+void TStudDefinitionForm::show_plan(const StudRecord& values) {
+    plan_ = values;
     layout_box_->update();
 }
 
-void TStudDefinitionForm::apply_command() { store_and_repaint(); }
+void TStudDefinitionForm::update_plan() {
+    validate_controls();
+    check_layout();
+    StudRecord values = record_;
+    gather_into(values);
+    show_plan(values);
+}
+
+void TStudDefinitionForm::apply_command() {
+    validate_controls();
+    check_layout();
+    store();
+    show_plan(record_);
+}
 
 void TStudDefinitionForm::close_command() {
     validate_controls();
     check_layout();
-    gather_controls();
+    store();
     accept();
-}
-
-void TStudDefinitionForm::show_command() {
-    fill_controls();
-    store_and_repaint();
 }
 
 void TStudDefinitionForm::processing_stud_layout_input(QObject* sender) {
@@ -327,7 +349,7 @@ void TStudDefinitionForm::processing_stud_layout_input(QObject* sender) {
         return;
     }
     processing_ = true;
-    run_command(QStringLiteral("Расстановка упоров"), [this] { store_and_repaint(); });
+    run_command(QStringLiteral("Расстановка упоров"), [this] { update_plan(); });
     processing_ = false;
 }
 

@@ -20,13 +20,14 @@ class CanvasView;
 // the end thirds and in the middle third, and (SP266) whether several studs
 // stand in one corrugation. Below, a plan of the stud rows along the span.
 //
-// The plan is always painted from the record. The inputs reach the record in
-// the handlers that change the plan (showing the dialog, leaving a changed
-// spacing edit, the mouse leaving it, a studs-per-row list, "Применить"):
-// each validates first, refuses a layout of more rows than the calculation
-// takes, then stores and repaints; a refusal shows its message once there
-// and leaves record and plan as they were.
-class TStudDefinitionForm final : public PropertyDialog {
+// The plan shows the record when the controls are filled from it, and the
+// inputs as typed once they pass the checks: leaving a changed spacing edit,
+// the mouse leaving it, or a studs-per-row list validates the inputs, refuses
+// a layout of more rows than the calculation takes, and repaints the plan
+// without storing anything; a refusal shows its message once there and the
+// plan keeps what it showed. Only "Применить", "Закрыть" and the main
+// window's gather store.
+class TStudDefinitionForm final : public RecordDialog<StudRecord> {
     Q_OBJECT
 
 public:
@@ -46,13 +47,10 @@ public:
     void set_beam_span(double span);
     double beam_span() const { return beam_span_; }
 
-    StudRecord& record() { return record_; }
-    const StudRecord& record() const { return record_; }
 
 protected:
     void apply_command() override;
     void close_command() override;
-    void show_command() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -60,13 +58,17 @@ private:
     // Refuses, with the calculation's message, spacings that would give the
     // span more stud rows than the calculation lays out.
     void check_layout() const;
-    // Validate, check the layout, store, repaint.
-    void store_and_repaint();
+    // The controls into `record`, as gather_controls does into the record.
+    void gather_into(StudRecord& record) const;
+    // The plan of `values`.
+    void show_plan(const StudRecord& values);
+    // Validate, check the layout, show the plan of the inputs.
+    void update_plan();
     void processing_stud_layout_input(QObject* sender);
     void cmb_bx_stud_part_numberChange();
 
-    StudRecord record_;
     double beam_span_ = 0;
+    StudRecord plan_;  // what the plan shows
     std::unique_ptr<NumberRows<StudRecord>> numbers_;
     QComboBox* studs_ = nullptr;
     QLineEdit* stud_diameter_ = nullptr;

@@ -51,10 +51,15 @@ public:
         shown.push_back({ShownBox::Kind::question, text, caption});
         return answer_yes;
     }
+    Answer ask_yes_no_cancel(const QString& text, const QString& caption) override {
+        shown.push_back({ShownBox::Kind::question, text, caption});
+        return answer;
+    }
     void show_message(const QString& text) override { shown.push_back({ShownBox::Kind::message, text, QString()}); }
 
     std::vector<ShownBox> shown;
     bool answer_yes = true;
+    Answer answer = Answer::yes;  // of ask_yes_no_cancel
 
 private:
     MessageBoxes* previous_;

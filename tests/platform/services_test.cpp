@@ -16,6 +16,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -110,6 +111,24 @@ TEST(Services, QtMessageBoxesShowIconCaptionTextAndButtons) {
             box.button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
         });
         EXPECT_EQ(boxes.ask_yes_no(QStringLiteral("Сохранить текущий проект?"), QStringLiteral(" ")), yes);
+    }
+
+    // Three answers; Escape is "Отмена".
+    using Answer = MessageBoxes::Answer;
+    const std::pair<QMessageBox::StandardButton, Answer> answers[] = {
+        {QMessageBox::Yes, Answer::yes}, {QMessageBox::No, Answer::no}, {QMessageBox::Cancel, Answer::cancel}};
+    for (const auto& [button, answer] : answers) {
+        answer_next_box([button = button](QMessageBox& box) {
+            EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Отмена"));
+            if (button == QMessageBox::Cancel) {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(&box, &escape);
+            } else {
+                box.button(button)->click();
+            }
+        });
+        EXPECT_EQ(boxes.ask_yes_no_cancel(QStringLiteral("Сохранить текущий проект?"), QStringLiteral(" ")), answer);
     }
 }
 

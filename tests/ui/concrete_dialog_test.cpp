@@ -78,16 +78,18 @@ TEST_F(ConcreteDialog, SP35ListsItsOwnClassesWithDesignStrengths) {
 TEST_F(ConcreteDialog, PickingAClassShowsItsValuesOnly) {
     pick(dialog, "cmb_bx_concrete_grade_list", 0);
     EXPECT_EQ(values(), (QStringList{"7,5", "0,85", "19000"}));
-    EXPECT_EQ(dialog.get_summary(), QStringLiteral("B10"));
+    EXPECT_EQ(dialog.get_summary(), QStringLiteral("B25"));
     EXPECT_EQ(dialog.record(), ConcreteRecord());
 
-    // No refill on showing: what was typed or picked stays.
+    // Closed by its title bar, the dialog keeps nothing of the pick.
     dialog.close();
+    EXPECT_EQ(classes()->currentText(), QStringLiteral("B25"));
     dialog.show();
-    EXPECT_EQ(dialog.get_summary(), QStringLiteral("B10"));
+    pick(dialog, "cmb_bx_concrete_grade_list", 0);
     click(dialog, "btn_OK");
     EXPECT_EQ(dialog.record().conc_grade, "B10");
     EXPECT_EQ(dialog.record().grade_index, 0);
+    EXPECT_EQ(dialog.get_summary(), QStringLiteral("B10"));
 }
 
 TEST_F(ConcreteDialog, AClassNotInTheList) {

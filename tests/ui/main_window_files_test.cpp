@@ -140,16 +140,18 @@ TEST_F(MainWindowFiles, AFileThatCannotBeReadChangesNothing) {
         {"missing.json", QStringLiteral("файл не найден")},
     };
     const ProjectRecords before = main().all_records();
+    boxes.answer = MessageBoxes::Answer::no;  // the change is not saved first
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         boxes.shown.clear();
         const QString path = path_in(folder, c.name);
         open(path);
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].kind, Kind::error);
-        EXPECT_EQ(boxes.shown[0].caption, QStringLiteral("Открыть"));
-        EXPECT_TRUE(boxes.shown[0].text.contains(path)) << boxes.shown[0].text.toStdString();
-        EXPECT_TRUE(boxes.shown[0].text.contains(c.reason)) << boxes.shown[0].text.toStdString();
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_EQ(boxes.shown[0].kind, Kind::question);
+        EXPECT_EQ(boxes.shown[1].kind, Kind::error);
+        EXPECT_EQ(boxes.shown[1].caption, QStringLiteral("Открыть"));
+        EXPECT_TRUE(boxes.shown[1].text.contains(path)) << boxes.shown[1].text.toStdString();
+        EXPECT_TRUE(boxes.shown[1].text.contains(c.reason)) << boxes.shown[1].text.toStdString();
         EXPECT_EQ(main().all_records(), before);
         EXPECT_EQ(edit("edt_live_load")->text(), QStringLiteral("5"));
         EXPECT_EQ(main().windowTitle(), QStringLiteral("Расчет Quorvel - good.json"));
@@ -216,17 +218,19 @@ TEST_F(MainWindowFiles, ARecentEntryOpensItsFileOrSaysItIsGone) {
     EXPECT_TRUE(results_displayed());
     EXPECT_EQ(main().windowTitle(), QStringLiteral("Расчет Quorvel - Без имени"));
     EXPECT_TRUE(main().project_path().isEmpty());
-    EXPECT_TRUE(main().is_modified());
+    EXPECT_FALSE(main().is_modified());  // just read
     EXPECT_EQ(main().recent_files().entries(), (QStringList{{}, {}, {}, {}, path}));
 
     type_into("edt_span", QStringLiteral("13000"));
     const ProjectRecords before = main().all_records();
     QFile::remove(path);
+    boxes.answer = MessageBoxes::Answer::no;
     action("mru4")->trigger();
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].kind, Kind::error);
-    EXPECT_TRUE(boxes.shown[0].text.contains(path + QStringLiteral("»: файл не найден")))
-        << boxes.shown[0].text.toStdString();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].kind, Kind::question);
+    EXPECT_EQ(boxes.shown[1].kind, Kind::error);
+    EXPECT_TRUE(boxes.shown[1].text.contains(path + QStringLiteral("»: файл не найден")))
+        << boxes.shown[1].text.toStdString();
     EXPECT_EQ(main().all_records(), before);
     EXPECT_EQ(edit("edt_span")->text(), QStringLiteral("13000"));
 }
@@ -257,15 +261,18 @@ TEST_F(MainWindowFiles, ProjectsRoundTripThroughBothFormats) {
     EXPECT_EQ(bytes_of(path_in(folder, "Балка.JSON")).substr(0, 6), "12500\n");
     EXPECT_TRUE(boxes.shown.empty());
 
+    boxes.answer = MessageBoxes::Answer::no;  // the changes below are dropped
     for (const char* name : {"Балка.json", "Балка.JSON"}) {
         SCOPED_TRACE(name);
         new_project();
-        EXPECT_TRUE(boxes.shown.empty());  // nothing to ask: just saved
+        EXPECT_TRUE(boxes.shown.empty());  // nothing to ask: just saved or read
         type_into("edt_span", QStringLiteral("9000"));
         windows().rebar().findChild<QLineEdit*>(QStringLiteral("edt_diameter"))->setText(QStringLiteral("8"));
         calculate();
         open(path_in(folder, name));
-        EXPECT_TRUE(boxes.shown.empty());
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].kind, Kind::question);
+        boxes.shown.clear();
         EXPECT_EQ(main().all_records(), saved);
         EXPECT_EQ(edit("edt_span")->text(), QStringLiteral("12500"));
         EXPECT_EQ(windows().rebar().findChild<QLineEdit*>(QStringLiteral("edt_diameter"))->text(), QStringLiteral("10"));
@@ -345,19 +352,22 @@ TEST_F(MainWindowFiles, AFailedSaveKeepsTheOldFileTheNameAndTheFlag) {
     save_as(path);
     const std::string old_bytes = bytes_of(path);
 
-    // Save after a dialog change (the project not marked modified, the
-    // results still shown), then Save As to a new file after a change in the
-    // main window.
+    // Save after a dialog change and a calculation (the results shown), then
+    // Save As to a new file after a change in the main window (the display
+    // cleared).
     for (const bool choose_file : {false, true}) {
         SCOPED_TRACE(choose_file ? "save as" : "save");
         if (choose_file) {
             type_into("edt_span", QStringLiteral("12000"));
         } else {
             // A lighter concrete: the display shows another self-weight.
-            windows().concrete().findChild<QLineEdit*>(QStringLiteral("edt_density"))->setText(QStringLiteral("2400"));
+            TConcreteDefinitionForm& concrete = windows().concrete();
+            concrete.show();
+            concrete.findChild<QLineEdit*>(QStringLiteral("edt_density"))->setText(QStringLiteral("2400"));
+            concrete.findChild<QPushButton*>(QStringLiteral("btn_close"))->click();
+            calculate();
         }
-        const bool modified = main().is_modified();
-        ASSERT_EQ(modified, choose_file);
+        ASSERT_TRUE(main().is_modified());
         const QString concrete_weight = edit("edt_SW_conc")->text();
         QTabWidget* pages = find<QTabWidget>("PgCntrlQuorvel");
         pages->setCurrentIndex(1);
@@ -379,20 +389,26 @@ TEST_F(MainWindowFiles, AFailedSaveKeepsTheOldFileTheNameAndTheFlag) {
         EXPECT_EQ(folder.entry_count(), 1u);  // nothing half-written left
         EXPECT_EQ(main().windowTitle(), QStringLiteral("Расчет Quorvel - a.json"));
         EXPECT_EQ(main().project_path(), path);
-        EXPECT_EQ(main().is_modified(), modified);
+        EXPECT_TRUE(main().is_modified());
         // Results on screen are those of the calculation the save made, on
-        // the page the user was looking at.
+        // the page the user was looking at; a cleared display stays cleared.
         EXPECT_EQ(results_displayed(), !choose_file);
-        EXPECT_EQ(edit("edt_SW_conc")->text() != concrete_weight, !choose_file);
+        EXPECT_EQ(edit("edt_SW_conc")->text(), choose_file ? QString() : concrete_weight);
         EXPECT_EQ(pages->currentIndex(), 1);
     }
 }
 #endif
 
 TEST_F(MainWindowFiles, NewOnAModifiedProjectAsksWhetherToSaveIt) {
+    using Answer = MessageBoxes::Answer;
     start();
-    ASSERT_TRUE(main().is_modified());
-    boxes.answer_yes = false;
+    // Not modified: nothing to ask.
+    new_project();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(main().windowTitle(), QStringLiteral("Расчет Quorvel - [Новый проект]"));
+
+    type_into("edt_span", QStringLiteral("15000"));
+    boxes.answer = Answer::no;
     new_project();
     EXPECT_EQ(boxes.shown,
               (std::vector<ShownBox>{{Kind::question, QStringLiteral("Сохранить текущий проект?"), QStringLiteral(" ")}}));
@@ -400,15 +416,21 @@ TEST_F(MainWindowFiles, NewOnAModifiedProjectAsksWhetherToSaveIt) {
     EXPECT_FALSE(main().is_modified());
     EXPECT_TRUE(dialogs.save_requests.empty());
 
-    // Not modified: nothing to ask.
-    boxes.shown.clear();
-    new_project();
-    EXPECT_TRUE(boxes.shown.empty());
+    // "Отмена", and "Да" with a cancelled save dialog: New ends with nothing
+    // changed, the project still marked.
+    type_into("edt_span", QStringLiteral("14000"));
+    for (const Answer answer : {Answer::cancel, Answer::yes}) {
+        boxes.answer = answer;
+        dialogs.save_answer.reset();
+        new_project();
+        EXPECT_TRUE(main().is_modified());
+    }
+    EXPECT_EQ(dialogs.save_requests.size(), 1u);
+    dialogs.save_requests.clear();
 
     // Yes on an untitled project: the save dialog first. New keeps every
     // input; the next Save asks for a file again.
-    type_into("edt_span", QStringLiteral("14000"));
-    boxes.answer_yes = true;
+    boxes.answer = Answer::yes;
     dialogs.save_answer = path_in(folder, "a.qvrk");
     new_project();
     EXPECT_EQ(dialogs.save_requests.size(), 1u);

@@ -69,7 +69,7 @@ TEST_F(MainWindowTest, StartUpCalculatesAndShowsTheDefaultProject) {
 
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(main().windowTitle(), QStringLiteral("Расчет Quorvel - Без имени"));
-    EXPECT_TRUE(main().is_modified());
+    EXPECT_FALSE(main().is_modified());  // nothing changed by the user yet
     EXPECT_TRUE(results_displayed());
     EXPECT_EQ(find<QTabWidget>("PgCntrlQuorvel")->currentWidget(), find<QWidget>("TbShtStaticScheme"));
     EXPECT_EQ(main().size(), main().minimumSize());
@@ -366,19 +366,23 @@ TEST_F(MainWindowTest, EveryInputChangeClearsTheDisplayAndMarksTheProject) {
     expect_cleared("cmb_bx_corrugated_sheeting_part_number");
 }
 
-TEST_F(MainWindowTest, AnotherActionOrQuantityRedrawsFromThePreviousResults) {
+// While the display is cleared the choice of action and quantity draws
+// nothing; the next complete run draws the choice.
+TEST_F(MainWindowTest, AnotherActionOrQuantityDrawsOnlyResultsOfTheInputsShown) {
     start();
-    type_into("edt_live_load", QStringLiteral("5"));
-    ASSERT_TRUE(diagram_blank());
-
     choose("cmb_bx_impact", 4);
     EXPECT_FALSE(diagram_blank());
-    EXPECT_FALSE(results_displayed());
-    EXPECT_TRUE(cell_text(grid("strng_grd_results"), 3, 1).isEmpty());
     const QImage total_moments = main().diagram().canvas().image();
 
-    // The longitudinal shear comes from the stud check, at its own points.
+    type_into("edt_live_load", QStringLiteral("5"));
+    ASSERT_TRUE(diagram_blank());
+    choose("cmb_bx_impact", 1);
     radio_group("rd_grp_internal_forces_type")->button(3)->click();
+    EXPECT_TRUE(diagram_blank());
+    EXPECT_FALSE(results_displayed());
+
+    // The longitudinal shear comes from the stud check, at its own points.
+    calculate();
     Canvas expected(1048, 214);
     draw_value_diagram(expected, stud_results_sp266().shear_flow_positions, stud_results_sp266().shear_flow_values,
                        {}, results_sp266().collect_support_x(), true, 2, false);

@@ -41,11 +41,12 @@ TEST_F(RebarDialog, ShowsTheDefaultRecord) {
 TEST_F(RebarDialog, PickingAClassShowsItsStrengthAtOnceAndStoresNothing) {
     pick(dialog, "cmb_bx_rebar_grade", 2);
     EXPECT_EQ(text_of(dialog, "edt_R_s_n"), format_general(rebar_grade_entry(2).R_sn));
-    EXPECT_EQ(dialog.get_summary(), QStringLiteral("A500"));
+    EXPECT_EQ(dialog.get_summary(), QStringLiteral("A240"));  // the summary is the record's
     EXPECT_EQ(dialog.record(), RebarRecord());
     click(dialog, "btn_close");
     EXPECT_EQ(dialog.record().grade_index, 2);
     EXPECT_EQ(dialog.record().rebar_grade, "A500");
+    EXPECT_EQ(dialog.get_summary(), QStringLiteral("A500"));
 }
 
 TEST_F(RebarDialog, AClassNotInTheList) {

@@ -74,7 +74,7 @@ TEST_F(SteelGradeDialog, AnotherStandardShowsItsFirstGradeUntilCancelled) {
     EXPECT_EQ(grades()->currentText(), QStringLiteral("С245"));
     // Fewer ranges than before: no row is left over.
     EXPECT_EQ(strengths(), (std::vector<QStringList>{{"От 4 до 20", "245", "370"}, {"От 20 до 40", "235", "370"}}));
-    EXPECT_EQ(dialog.get_summary(), QStringLiteral("С245"));
+    EXPECT_EQ(dialog.get_summary(), QStringLiteral("С390Б"));  // the summary is the record's
     EXPECT_EQ(dialog.record(), SteelRecord());
 
     click(dialog, "btn_cancel");
@@ -124,7 +124,7 @@ TEST_F(SteelGradeDialog, AGradeNotInTheStandard) {
     dialog.fill_controls();
     EXPECT_EQ(grades()->currentIndex(), -1);
     EXPECT_TRUE(strengths().empty());
-    EXPECT_EQ(dialog.get_summary(), QString());
+    EXPECT_EQ(dialog.get_summary(), QStringLiteral("С999"));
 
     const SteelRecord before = dialog.record();
     click(dialog, "btn_ok");

@@ -14,8 +14,11 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace qv {
 namespace {
@@ -71,18 +74,30 @@ TEST_F(SteelSectionDialog, ShowsTheDefaultRecord) {
     EXPECT_EQ(dialog.get_summary(), QStringLiteral("70Б2"));
 }
 
-TEST_F(SteelSectionDialog, ThePageIsTheSectionKindAndIsStoredAtOnce) {
-    pages()->setCurrentIndex(1);
-    dialog.close();
-    EXPECT_EQ(dialog.record().sect_type, section_welded);
-    EXPECT_EQ(dialog.get_summary(), QStringLiteral("Св. 500x1236"));  // Cyrillic С, Latin x
+// The page is the section kind, stored like every other input: only by
+// "Применить", "Закрыть" or the main window's gather.
+TEST_F(SteelSectionDialog, ThePageIsTheSectionKindStoredLikeAnyInput) {
+    const std::function<void()> abandon_ways[] = {
+        [this] { click(dialog, "btn_cancel"); },
+        [this] { QTest::keyClick(&dialog, Qt::Key_Escape); },
+        [this] { dialog.close(); },
+    };
+    for (const auto& abandon : abandon_ways) {
+        dialog.show();
+        pages()->setCurrentIndex(1);
+        abandon();
+        EXPECT_EQ(dialog.record().sect_type, section_rolled);
+        EXPECT_EQ(pages()->currentIndex(), 0);
+        EXPECT_EQ(dialog.get_summary(), QStringLiteral("70Б2"));
+    }
 
     dialog.show();
+    pages()->setCurrentIndex(1);
+    click(dialog, "btn_close");
+    EXPECT_EQ(dialog.record().sect_type, section_welded);
+    EXPECT_EQ(dialog.get_summary(), QStringLiteral("Св. 500x1236"));  // Cyrillic С, Latin x
+    dialog.show();
     EXPECT_EQ(pages()->currentIndex(), 1);
-    pages()->setCurrentIndex(0);
-    click(dialog, "btn_cancel");
-    EXPECT_EQ(dialog.record().sect_type, section_rolled);
-    EXPECT_EQ(dialog.get_summary(), QStringLiteral("70Б2"));
 }
 
 TEST_F(SteelSectionDialog, AnotherSeriesShowsItsFirstProfileUntilCancelled) {

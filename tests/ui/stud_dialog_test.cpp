@@ -40,7 +40,7 @@ protected:
     TStudDefinitionForm dialog;
 };
 
-TEST_F(StudDialog, ShowsTheDefaultRecordAndStoresItOnShowing) {
+TEST_F(StudDialog, ShowsTheDefaultRecord) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral(" Гибкие упоры "));
     EXPECT_EQ(dialog.size(), QSize(765, 581));
     // "SDX22X75" finds the catalogue's "SDx22x75", letter case ignored.
@@ -51,13 +51,14 @@ TEST_F(StudDialog, ShowsTheDefaultRecordAndStoresItOnShowing) {
     EXPECT_EQ(shown, (QStringList{"22", "75", "350", "1,3", "200", "250"}));
     EXPECT_EQ(control<QComboBox>(dialog, "cmb_bx_edge_studs_rows_num")->currentText(), QStringLiteral("2"));
     EXPECT_EQ(control<QComboBox>(dialog, "cmb_bx_middle_studs_rows_num")->currentText(), QStringLiteral("1"));
-    EXPECT_EQ(dialog.get_summary(), QStringLiteral("SDx22x75"));
-
-    // Showing paints the plan, which stores the inputs: the designation as
-    // listed, the counts from the lists.
+    // Showing stores nothing; a store takes the designation as listed.
+    EXPECT_EQ(dialog.record(), StudRecord());
+    EXPECT_EQ(dialog.get_summary(), QStringLiteral("SDX22X75"));
+    click(dialog, "btn_ok");
     StudRecord expected;
     expected.part_number = "SDx22x75";
     EXPECT_EQ(dialog.record(), expected);
+    EXPECT_EQ(dialog.get_summary(), QStringLiteral("SDx22x75"));
     EXPECT_TRUE(boxes.shown.empty());
 }
 
@@ -76,25 +77,39 @@ TEST_F(StudDialog, SP35HidesThePerCorrugationBoxesAndKeepsThem) {
     EXPECT_TRUE(edge->isChecked());
 }
 
-TEST_F(StudDialog, LeavingAChangedSpacingStoresEveryInput) {
-    type_into(dialog, "edt_stud_yield_strength", QStringLiteral("400"));
+// The plan follows the inputs as typed once they pass the checks; only
+// "Применить", "Закрыть" and the main window's gather store them.
+TEST_F(StudDialog, ThePlanFollowsTheInputsWithoutStoringThem) {
+    const QImage record_plan = picture();
     testing::leave(dialog, "edt_edge_studs_dist");  // unchanged: nothing happens
-    EXPECT_EQ(dialog.record().yield_strength, 350);
+    EXPECT_EQ(picture(), record_plan);
 
     type_into(dialog, "edt_middle_studs_dist", QStringLiteral("300"));
     testing::leave(dialog, "edt_middle_studs_dist");
-    EXPECT_EQ(dialog.record().yield_strength, 400);
-    EXPECT_EQ(dialog.record().middle_studs_dist, 300);
+    const QImage plan_300 = picture();
+    EXPECT_NE(plan_300, record_plan);
 
     // The mouse leaving a changed spacing edit does the same; a row list at once.
     type_into(dialog, "edt_edge_studs_dist", QStringLiteral("150"));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(control<QLineEdit>(dialog, "edt_edge_studs_dist"), &leave);
-    EXPECT_EQ(dialog.record().edge_studs_dist, 150);
+    const QImage plan_150 = picture();
+    EXPECT_NE(plan_150, plan_300);
     pick(dialog, "cmb_bx_middle_studs_rows_num", 1);
-    EXPECT_EQ(dialog.record().middle_stud_rows_index, 1);
-    EXPECT_EQ(dialog.record().middle_stud_rows_count, 2);
+    EXPECT_NE(picture(), plan_150);
+    EXPECT_EQ(dialog.record(), StudRecord());
     EXPECT_TRUE(boxes.shown.empty());
+
+    // "Отменить" shows the record and its plan again.
+    click(dialog, "btn_cancel");
+    EXPECT_EQ(picture(), record_plan);
+    EXPECT_EQ(dialog.record(), StudRecord());
+
+    // "Применить" stores what the plan showed.
+    type_into(dialog, "edt_middle_studs_dist", QStringLiteral("300"));
+    click(dialog, "btn_ok");
+    EXPECT_EQ(dialog.record().middle_studs_dist, 300);
+    EXPECT_EQ(picture(), plan_300);
 }
 
 TEST_F(StudDialog, ARefusedSpacingShowsOneMessageAndKeepsThePlan) {
