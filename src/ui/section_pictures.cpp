@@ -63,15 +63,22 @@ void draw_combined_section_picture(Canvas& canvas, bool on_sheeting) {
     fill_box(canvas, centre - flange_half, steel_bottom - flange_t, centre + flange_half, steel_bottom,
              steel_color);
 
+    // Studs stand on the flange, a quarter of the flange width either side of
+    // the web; on sheeting, in the concrete ribs that rest on the flange.
+    int stud_offset = flange_half / 2;
     if (!on_sheeting) {
         fill_box(canvas, left, slab_top, right, slab_bottom, concrete_color);
     } else {
         // The slab above the sheeting and the concrete in the ribs, outlined
-        // by the sheet: a trapezoidal wave whose troughs rest on the flange.
+        // by the sheet: a trapezoidal wave whose troughs rest on the flange,
+        // one of them centred on the beam.
         std::vector<QPoint> outline;
         const int pitch = std::max(40, w / 6);
         const int trough = pitch * 30 / 100;  // rib bottom width
         const int slope = pitch * 12 / 100;
+        // The ribs next to the middle one when they stand on the flange,
+        // else both studs in the middle rib.
+        stud_offset = pitch + trough / 2 <= flange_half ? pitch : trough / 4;
         outline.emplace_back(left, slab_top);
         outline.emplace_back(right, slab_top);
         std::vector<QPoint> sheet;
@@ -104,8 +111,8 @@ void draw_combined_section_picture(Canvas& canvas, bool on_sheeting) {
 
     // Two studs on the upper flange, reaching into the slab.
     const int stud_height = (flange_top - slab_top) * 65 / 100;
-    draw_stud(canvas, centre - flange_half / 2, flange_top, stud_height);
-    draw_stud(canvas, centre + flange_half / 2, flange_top, stud_height);
+    draw_stud(canvas, centre - stud_offset, flange_top, stud_height);
+    draw_stud(canvas, centre + stud_offset, flange_top, stud_height);
 
     canvas.set_pen({color_black, 1});
     canvas.set_brush({color_white, BrushStyle::solid});

@@ -1,4 +1,5 @@
 #include "ui/sketches.h"
+#include "ui/section_pictures.h"
 
 #include "drawing_checks.h"
 
@@ -181,6 +182,38 @@ TEST(SketchTools, DimensionOfAnotherOrientationDrawsNothing) {
     EXPECT_EQ(count_pixels(canvas, 0, 0, 100, 100, [](int c) { return c != color_white; }), 0);
     EXPECT_EQ(canvas.font(), CanvasFont{});
     EXPECT_EQ(canvas.pen(), CanvasPen{});
+}
+
+// The studs of both combined-section pictures stand on the flange inside
+// concrete: in the flat slab, or in the ribs of the sheeting, never in the
+// voids under the sheet.
+TEST(CombinedSectionPicture, StudsStandInConcrete) {
+    constexpr int steel = 0x8C8C8C;
+    constexpr int concrete = 0xDCDCDC;
+    for (const bool on_sheeting : {false, true}) {
+        SCOPED_TRACE(on_sheeting ? "on sheeting" : "flat");
+        Canvas canvas(500, 270);
+        draw_combined_section_picture(canvas, on_sheeting);
+        int flange_top = 0;
+        while (flange_top < canvas.height() && canvas.pixel(250, flange_top) != steel) ++flange_top;
+        ASSERT_LT(flange_top, canvas.height());
+        // Shafts: upright dark lines across the flange (the middle 40 % of
+        // the width) standing on it; the sheet's sloping sides move between
+        // the two rows.
+        const int y = flange_top - 4;
+        const auto shaft_at = [&canvas, y](int x) {
+            return is_dark(canvas.pixel(x, y)) && is_dark(canvas.pixel(x, y - 32));
+        };
+        std::vector<int> shafts;
+        for (int x = 150; x < 350; ++x) {
+            if (shaft_at(x) && !shaft_at(x - 1)) shafts.push_back(x);
+        }
+        ASSERT_EQ(shafts.size(), 2u);
+        for (const int x : shafts) {
+            EXPECT_EQ(canvas.pixel(x - 5, y), concrete) << "left of the stud at " << x;
+            EXPECT_EQ(canvas.pixel(x + 6, y), concrete) << "right of the stud at " << x;
+        }
+    }
 }
 
 }  // namespace

@@ -217,6 +217,34 @@ TEST_F(StudPlan, DefaultRecordRowsStudsAndFlange) {
     EXPECT_EQ(dark_runs(canvas, 20, 3 * g + 20, H).size(), 0u);
 }
 
+// A span of 600 mm with the default spacings has no row inside the middle
+// third (rows at 50, 200, 400 and 550): the plan shows the four end-third
+// rows only, and the chain one middle spacing of 200 between the third
+// points. Scale 0.9·737/600, offset 37: b at 258, f1 at 479.
+TEST_F(StudPlan, AnEmptyMiddleThirdShowsNoMiddleRows) {
+    Canvas canvas(W, H);
+    draw_layout(canvas, StudRecord(), 600);
+    Canvas texts(W, H);
+    texts.set_font_height(20);
+    const int g = texts.text_height(QStringLiteral("А"));
+    const int y_c = (3 * g + 20 + H) / 2;
+    texts.text_out(10, 2 * g + 20, QStringLiteral("     в средней трети   - 0 шт."));
+    EXPECT_TRUE(same_pixels(canvas, texts, 0, 2 * g + 20, 330, 3 * g + 20));
+
+    const int b = 258;
+    const int f1 = 479;
+    // Nothing between the third points about the row centre line.
+    for (int x = b + 15; x < f1 - 15; ++x) {
+        ASSERT_TRUE(dark_runs(canvas, x, y_c - 50, y_c + 51).empty()) << "column " << x;
+    }
+    // The chain's piece between them reads one spacing.
+    Canvas label(W, H);
+    const QString text = QStringLiteral("200");
+    const int bottom = y_c + 100 - 5;
+    label.text_out((b + f1) / 2 - label.text_width(text) / 2, bottom - label.text_height(text), text);
+    EXPECT_TRUE(same_pixels(canvas, label, b + 12, bottom - label.text_height(text), f1 - 11, bottom));
+}
+
 TEST_F(StudPlan, NoLayoutGivesANoticeAndNoRows) {
     struct Case {
         const char* what;

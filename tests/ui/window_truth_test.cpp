@@ -1,0 +1,293 @@
+// What the windows show, save and calculate belongs to the inputs they hold:
+// text abandoned in a dialog is gone, a store that changes a record clears
+// the results display, and unsaved changes are asked about before they could
+// be lost.
+
+#include "main_window_fixture.h"
+
+#include "dialog_checks.h"
+#include "files/project_json.h"
+#include "files/test_folder.h"
+#include "ui/additional_stresses_window.h"
+#include "ui/steel_section_dialog.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+
+#include <QMenu>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+using testing::grid_values;
+using testing::ShownBox;
+using testing::TestFolder;
+using Answer = MessageBoxes::Answer;
+using Kind = ShownBox::Kind;
+
+// A property dialog as the main window opens it, with one change a user can
+// make in it.
+struct DialogChange {
+    const char* what;
+    const char* button;  // the main window's button that opens the dialog
+    // The change, made in the open dialog; `valid` picks a value the checks
+    // accept (and that changes the results) or text they refuse.
+    std::function<void(QDialog&, bool valid)> change;
+};
+
+void type_and_leave(QDialog& dialog, const char* edit, const char* text) {
+    testing::type_into(dialog, edit, QString::fromLatin1(text));
+    testing::leave(dialog, edit);
+}
+
+std::vector<DialogChange> dialog_changes() {
+    const auto typed = [](const char* edit, const char* valid_text) {
+        return [edit, valid_text](QDialog& dialog, bool valid) {
+            type_and_leave(dialog, edit, valid ? valid_text : "abc");
+        };
+    };
+    return {
+        {"steel section: a plate", "BtnSteelSectionChoice", typed("edt_b_f2", "650")},
+        {"steel section: the welded page", "BtnSteelSectionChoice",
+         [](QDialog& dialog, bool valid) {
+             testing::control<QTabWidget>(dialog, "pg_cntrl_sect_type")->setCurrentIndex(1);
+             if (!valid) type_and_leave(dialog, "edt_t_w", "abc");
+         }},
+        {"steel grade", "BtBtnSteelChoice", typed("edt_gamma_m", "1.2")},
+        {"concrete", "BtnConcreteChoice", typed("edt_density", "2600")},
+        {"reinforcement", "BtnRebarChoice", typed("edt_diameter", "12")},
+        {"studs", "BtBtnShearStudsChoice", typed("edt_edge_studs_dist", "300")},
+    };
+}
+
+class WindowTruth : public testing::MainWindowTest {
+protected:
+    // Runs `in_dialog` on the modal dialog that clicking `button` opens; the
+    // click returns when `in_dialog` has closed it.
+    void in_modal(const char* button, std::function<void(QDialog&)> in_dialog) {
+        QTimer::singleShot(0, [in_dialog] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            in_dialog(*dialog);
+            if (dialog->isVisible()) dialog->reject();  // never leave the test waiting
+        });
+        click(button);
+    }
+
+    // The records as a JSON project file saved now holds them.
+    ProjectRecords saved_records() {
+        dialogs.save_answer = QString::fromStdString((folder / "saved.json").string());
+        action("NSaveAs")->trigger();
+        ProjectRecords read;
+        read_project_json(folder / "saved.json", read);
+        return read;
+    }
+
+    testing::FakeFileDialogs dialogs;
+    TestFolder folder;
+};
+
+TEST_F(WindowTruth, TextAbandonedInADialogReachesNothing) {
+    const std::pair<const char*, std::function<void(QDialog&)>> abandon_ways[] = {
+        {"Escape", [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
+        {"title-bar close", [](QDialog& dialog) { dialog.close(); }},
+    };
+    for (const DialogChange& change : dialog_changes()) {
+        for (const auto& [way, abandon] : abandon_ways) {
+            for (const bool valid : {true, false}) {
+                SCOPED_TRACE(std::string(change.what) + ", " + way + (valid ? ", a good value" : ", bad text"));
+                start();
+                const ProjectRecords records = main().all_records();
+                const std::vector<QString> results = grid_values(grid("strng_grd_results"));
+                const std::vector<QString> steel = grid_values(grid("strng_grd_steel_sect_geom_character"));
+                const QString weight = edit("edt_SW_conc")->text();
+                std::vector<QString> shown_before;
+                QDialog* opened = nullptr;
+
+                in_modal(change.button, [&](QDialog& dialog) {
+                    opened = &dialog;
+                    for (const QLineEdit* e : dialog.findChildren<QLineEdit*>()) shown_before.push_back(e->text());
+                    change.change(dialog, valid);
+                    abandon(dialog);
+                });
+                ASSERT_NE(opened, nullptr);
+                EXPECT_FALSE(opened->isVisible());
+                // Closed, the dialog shows its record again.
+                std::vector<QString> shown_after;
+                for (const QLineEdit* e : opened->findChildren<QLineEdit*>()) shown_after.push_back(e->text());
+                EXPECT_EQ(shown_after, shown_before);
+                EXPECT_EQ(main().all_records(), records);
+                EXPECT_TRUE(results_displayed());
+                EXPECT_FALSE(main().is_modified());
+
+                // Calculate and Save see the stored inputs only, and refuse
+                // nothing.
+                boxes.shown.clear();
+                calculate();
+                EXPECT_TRUE(boxes.shown.empty());
+                EXPECT_TRUE(results_displayed());
+                EXPECT_EQ(grid_values(grid("strng_grd_results")), results);
+                EXPECT_EQ(grid_values(grid("strng_grd_steel_sect_geom_character")), steel);
+                EXPECT_EQ(edit("edt_SW_conc")->text(), weight);
+                EXPECT_EQ(saved_records(), records);
+                EXPECT_TRUE(boxes.shown.empty());
+                stop();
+            }
+        }
+    }
+}
+
+// A store that changes a record clears the display and marks the project;
+// one that changes nothing leaves both. The panel shows the stored record.
+TEST_F(WindowTruth, AStoreClearsTheDisplayWhenItChangesTheRecord) {
+    const char* const store_ways[] = {"apply", "close"};
+    for (const DialogChange& change : dialog_changes()) {
+        for (const char* way : store_ways) {
+            SCOPED_TRACE(std::string(change.what) + ", " + way);
+            start();
+            const auto store = [way](QDialog& dialog) {
+                const bool apply = std::string(way) == "apply";
+                const char* apply_button = dialog.findChild<QPushButton*>(QStringLiteral("btn_ok"))     ? "btn_ok"
+                                           : dialog.findChild<QPushButton*>(QStringLiteral("btk_ok"))   ? "btk_ok"
+                                           : dialog.findChild<QPushButton*>(QStringLiteral("btn_OK"))   ? "btn_OK"
+                                                                                                        : "bt_btn_Ok";
+                testing::click(dialog, apply ? apply_button : "btn_close");
+                if (apply) dialog.reject();
+            };
+            in_modal(change.button, store);
+            EXPECT_TRUE(results_displayed());
+            EXPECT_FALSE(main().is_modified());
+
+            in_modal(change.button, [&](QDialog& dialog) {
+                change.change(dialog, true);
+                store(dialog);
+            });
+            EXPECT_FALSE(results_displayed());
+            EXPECT_TRUE(diagram_blank());
+            EXPECT_TRUE(cell_text(grid("strng_grd_results"), 3, 1).isEmpty());
+            EXPECT_TRUE(edit("edt_SW_steel_beam")->text().isEmpty());
+            EXPECT_TRUE(edit("edt_SW_conc")->text().isEmpty());
+            EXPECT_TRUE(main().is_modified());
+
+            // The stored change is what the next calculation takes.
+            calculate();
+            EXPECT_TRUE(results_displayed());
+            stop();
+        }
+    }
+
+    // The welded section's summary reaches its panel as it is stored.
+    start();
+    in_modal("BtnSteelSectionChoice", [](QDialog& dialog) {
+        testing::control<QTabWidget>(dialog, "pg_cntrl_sect_type")->setCurrentIndex(1);
+        testing::click(dialog, "btn_close");
+    });
+    EXPECT_EQ(find<QLabel>("pnl_steel_section_viewer")->text(), QStringLiteral("Св. 500x1236"));
+    calculate();
+    EXPECT_EQ(cell_text(grid("strng_grd_steel_sect_geom_character"), 1, 1), QStringLiteral("30000"));
+}
+
+TEST_F(WindowTruth, TheSelfWeightsAreBlankWhileTheDisplayIsCleared) {
+    start();
+    ASSERT_EQ(edit("edt_SW_conc")->text(), QStringLiteral("2.21"));
+    type_into("edt_h_f_flat", QStringLiteral("200"));
+    EXPECT_TRUE(edit("edt_SW_steel_beam")->text().isEmpty());
+    EXPECT_TRUE(edit("edt_SW_conc")->text().isEmpty());
+    calculate();
+    EXPECT_EQ(edit("edt_SW_conc")->text(), QStringLiteral("4.91"));
+
+    // The flat-plate warning under SP35 leaves them blank too.
+    choose_code(code_sp35);
+    type_into("edt_h_f_flat", QStringLiteral("300"));
+    calculate();
+    ASSERT_FALSE(results_displayed());
+    EXPECT_TRUE(edit("edt_SW_conc")->text().isEmpty());
+}
+
+TEST_F(WindowTruth, ExitAsksAboutUnsavedChanges) {
+    // Closing the main window here must not end the tests' event loops.
+    QApplication::setQuitOnLastWindowClosed(false);
+    start();
+    // Nothing changed: the window closes at once.
+    EXPECT_TRUE(main().close());
+    EXPECT_TRUE(boxes.shown.empty());
+
+    const ShownBox question{Kind::question, QStringLiteral("Сохранить текущий проект?"), QStringLiteral(" ")};
+    struct Case {
+        const char* what;
+        Answer answer;
+        std::optional<QString> save_to;  // the save dialog's answer
+        bool closes;
+    };
+    const QString missing_folder = QString::fromStdString((folder / "gone" / "a.json").string());
+    const QString good_file = QString::fromStdString((folder / "a.json").string());
+    const Case cases[] = {
+        {"Отмена", Answer::cancel, std::nullopt, false},
+        {"Да, the save dialog cancelled", Answer::yes, std::nullopt, false},
+        {"Да, the save failing", Answer::yes, missing_folder, false},
+        {"Нет", Answer::no, std::nullopt, true},
+        {"Да, saved", Answer::yes, good_file, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stop();
+        start();
+        type_into("edt_span", QStringLiteral("12000"));
+        boxes.shown.clear();
+        boxes.answer = c.answer;
+        dialogs.save_answer = c.save_to;
+        EXPECT_EQ(main().close(), c.closes);
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(boxes.shown[0], question);
+        EXPECT_EQ(main().isVisible(), !c.closes);
+        if (!c.closes) EXPECT_TRUE(main().is_modified());
+    }
+    ProjectRecords saved;
+    read_project_json(folder / "a.json", saved);
+    EXPECT_EQ(saved.project.span, 12000);
+    QApplication::setQuitOnLastWindowClosed(true);
+}
+
+TEST_F(WindowTruth, OpenAndRecentItemsAskAboutUnsavedChanges) {
+    ProjectRecords other;
+    other.project.span = 9000;
+    write_project_json(folder / "other.json", other);
+    const QString path = QString::fromStdString((folder / "other.json").string());
+    settings.write_string(QStringLiteral("Quorvel_v_2.1"), QStringLiteral("MRU5"), path);
+    start();
+    emit find<QMenu>("NFile")->aboutToShow();
+    type_into("edt_span", QStringLiteral("12000"));
+
+    boxes.answer = Answer::cancel;
+    dialogs.open_answer = path;
+    action("NOpen")->trigger();
+    action("mru4")->trigger();
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_TRUE(dialogs.open_requests.empty());
+    EXPECT_EQ(edit("edt_span")->text(), QStringLiteral("12000"));
+    EXPECT_TRUE(main().is_modified());
+
+    // "Нет": the file replaces the project, which is then unmodified.
+    boxes.answer = Answer::no;
+    action("mru4")->trigger();
+    EXPECT_EQ(main().project_record().span, 9000);
+    EXPECT_FALSE(main().is_modified());
+}
+
+TEST_F(WindowTruth, TheAdditionalStressesWindowGoesWithItsButton) {
+    start();
+    click("btn_add_impacts");
+    TFrmAddImpacts& stresses = windows().add_impacts();
+    ASSERT_TRUE(stresses.isVisible());
+    choose_code(code_sp35);
+    EXPECT_FALSE(stresses.isVisible());
+    EXPECT_TRUE(find<QWidget>("btn_add_impacts")->isHidden());
+}
+
+}  // namespace
+}  // namespace qv
