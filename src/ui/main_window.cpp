@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +18,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -88,6 +88,16 @@ QGridLayout* make_form_grid(QGroupBox* group) {
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
     return grid;
+}
+
+// A tool-bar icon of the program's resources in its three sizes; Qt greys it
+// while its action is disabled.
+QIcon tool_icon(const QString& name) {
+    QIcon icon;
+    for (const int size : {16, 22, 32}) {
+        icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size), QSize(size, size));
+    }
+    return icon;
 }
 
 // A value the results display writes: read-only, cream, disabled.
@@ -232,22 +242,22 @@ void TQuorvelMainForm::build_menu_and_tool_bar() {
     ToolBar1->setMovable(false);
     ToolBar1->setFloatable(false);
     ToolBar1->setFixedHeight(tool_bar_height);
-    ToolBar1->setIconSize(QSize(18, 18));
+    ToolBar1->setIconSize(QSize(22, 22));
     ToolBar1->setContextMenuPolicy(Qt::PreventContextMenu);
     addToolBar(Qt::TopToolBarArea, ToolBar1);
     const struct {
         QAction* item;
-        QStyle::StandardPixmap icon;
+        const char* icon;
         const char* name;
     } tools[] = {
-        {NNew, QStyle::SP_FileIcon, "ToolBtnNew"},
-        {NOpen, QStyle::SP_DialogOpenButton, "ToolBtnOpen"},
-        {NSave, QStyle::SP_DialogSaveButton, "ToolBtnSave"},
-        {NSaveAs, QStyle::SP_DriveFDIcon, "ToolBtnSaveAs"},
-        {NOutReport, QStyle::SP_FileDialogDetailedView, "ToolBtnReport"},
+        {NNew, "new", "ToolBtnNew"},
+        {NOpen, "open", "ToolBtnOpen"},
+        {NSave, "save", "ToolBtnSave"},
+        {NSaveAs, "save-as", "ToolBtnSaveAs"},
+        {NOutReport, "report", "ToolButtonOutReport"},
     };
     for (const auto& tool : tools) {
-        tool.item->setIcon(style()->standardIcon(tool.icon));
+        tool.item->setIcon(tool_icon(QString::fromLatin1(tool.icon)));
         ToolBar1->addAction(tool.item);
         ToolBar1->widgetForAction(tool.item)->setObjectName(QString::fromLatin1(tool.name));
     }

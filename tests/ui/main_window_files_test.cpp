@@ -488,7 +488,7 @@ TEST_F(MainWindowFiles, TheReportRunsFromEachControlOnlyForTheResultsShown) {
 
     click("btn_report");
     action("NOutReport")->trigger();
-    click("ToolBtnReport");
+    click("ToolButtonOutReport");
     EXPECT_TRUE(boxes.shown.empty());
     ASSERT_EQ(runner.runs.size(), 3u);
     for (const auto& [generator, arguments] : runner.runs) {

@@ -101,7 +101,7 @@ protected:
     bool results_displayed() {
         const bool report = find<QPushButton>("btn_report")->isEnabled();
         EXPECT_EQ(action("NOutReport")->isEnabled(), report);
-        EXPECT_EQ(find<QWidget>("ToolBtnReport")->isEnabled(), report);
+        EXPECT_EQ(find<QWidget>("ToolButtonOutReport")->isEnabled(), report);
         QTabWidget* pages = find<QTabWidget>("PgCntrlQuorvel");
         EXPECT_EQ(pages->isTabVisible(pages->indexOf(find<QWidget>("tb_results"))), report);
         return report;

@@ -245,7 +245,9 @@ TEST_F(WindowTruth, ExitAsksAboutUnsavedChanges) {
         ASSERT_FALSE(boxes.shown.empty());
         EXPECT_EQ(boxes.shown[0], question);
         EXPECT_EQ(main().isVisible(), !c.closes);
-        if (!c.closes) EXPECT_TRUE(main().is_modified());
+        if (!c.closes) {
+            EXPECT_TRUE(main().is_modified());
+        }
     }
     ProjectRecords saved;
     read_project_json(folder / "a.json", saved);
