@@ -57,13 +57,6 @@ std::vector<QString> expected_results_column(const Results& results, const Studs
     return values;
 }
 
-template <std::size_t N>
-std::vector<QString> expected_property_column(const std::array<std::string, N>& texts, int rows) {
-    std::vector<QString> values(static_cast<std::size_t>(rows - 1));
-    for (std::size_t i = 0; i < N; ++i) values[i] = from_std(texts[i]);
-    return values;
-}
-
 TEST_F(MainWindowTest, StartUpCalculatesAndShowsTheDefaultProject) {
     start();
 
@@ -82,18 +75,27 @@ TEST_F(MainWindowTest, StartUpCalculatesAndShowsTheDefaultProject) {
     EXPECT_EQ(find<QLabel>("pnl_rebar_viewer")->text(), QStringLiteral("A240"));
     EXPECT_EQ(find<QLabel>("pnl_shear_stud_viewer")->text(), QStringLiteral("SDx22x75"));
 
+    // 70Б2: 18364 mm² · 7850 kg/m³ · 9.81 = 1.41 kN/m; 90 mm of 2500 kg/m³
+    // concrete: 2.21 kN/m².
     EXPECT_EQ(edit("edt_SW_steel_beam")->text(), QStringLiteral("1.41"));
     EXPECT_EQ(edit("edt_SW_conc")->text(), QStringLiteral("2.21"));
     EXPECT_EQ(grid("strng_grd_results")->rowCount(), 18);
-    EXPECT_EQ(grid_values(grid("strng_grd_results")),
-              expected_results_column(results_sp266(), stud_results_sp266(), 18));
+    // The governing sections and ratios the engine's own tests work out for
+    // the default project: mid-span 8942.5 mm, the support for shear, the
+    // stud row at 993.6 mm.
+    const std::vector<QString> results = {"",     "8943", "0.46", "", "8943", "0.48", "1.14", "0.00", "",
+                                          "8943", "0.82", "",     "0", "0.26", "", "994",  "1.11"};
+    EXPECT_EQ(grid_values(grid("strng_grd_results")), results);
+    // 70Б2 from the catalogue: A, I, I / 348.5 for both flanges, 348.5 mm to
+    // each face.
     EXPECT_EQ(grid_values(grid("strng_grd_steel_sect_geom_character")),
-              expected_property_column(results_sp266().fill_steel_grid(), 7));
+              (std::vector<QString>{"18364", "1459040000", "4186628", "4186628", "349", "349"}));
+    // A 90 mm slab of width 2 · 17885 / 8 = 4471.25 mm: its centroid at 45 mm,
+    // A = 402412.5 mm², I = 4471.25 · 90³ / 12 = 271628437.5 mm⁴.
     EXPECT_EQ(grid_values(grid("strng_grd_concrete_sect_geom_character")),
-              expected_property_column(results_sp266().fill_concrete_grid(), 5));
+              (std::vector<QString>{"4471", "45", "402413", "271628438"}));
     EXPECT_EQ(grid_values(grid("strng_grd_compos_sect_geom_character")),
-              expected_property_column(results_sp266().combined_section.fill_combined_grid(), 7));
-    EXPECT_FALSE(cell_text(grid("strng_grd_results"), 3, 1).isEmpty());
+              (std::vector<QString>{"38700", "2967564335", "15892851", "187", "207", "394"}));
     EXPECT_FALSE(diagram_blank());
 }
 
@@ -263,9 +265,14 @@ TEST_F(MainWindowTest, SwitchingTheCodeChangesTheOfferedInputsAndTheResultsLayou
     calculate();
     EXPECT_EQ(main().project_record().code, code_sp35);
     EXPECT_TRUE(results_displayed());
-    EXPECT_EQ(grid_values(results), expected_results_column(results_sp35(), stud_results_sp35(), 15));
+    // The default project under SP35 with B20, as the engine's tests work it
+    // out; the steel grid shows the steel section, not the combined one.
+    EXPECT_EQ(grid_values(results), (std::vector<QString>{"", "8943", "0.46", "", "8943", "0.41", "0.97", "0.00", "",
+                                                          "0", "0.26", "", "994", "1.08"}));
     EXPECT_EQ(grid_values(grid("strng_grd_steel_sect_geom_character")),
-              expected_property_column(results_sp35().fill_steel_grid(), 7));
+              (std::vector<QString>{"18364", "1459040000", "4186628", "4186628", "349", "349"}));
+    EXPECT_EQ(grid_values(grid("strng_grd_compos_sect_geom_character")),
+              (std::vector<QString>{"73685", "3631812335", "37033091", "98", "295", "394"}));
 
     boxes.shown.clear();
     choose_code(code_sp266);
