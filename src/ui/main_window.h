@@ -81,7 +81,7 @@ public:
     // that cannot be read is reported and the project kept as it was.
     void FormShow();
 
-    // ProjectRecord into the controls; the project becomes "Без имени".
+    // ProjectRecord into the controls.
     void fill_controls();
     // The controls into ProjectRecord, each number checked as it is read: the
     // first refused field throws FieldRefused after its message; fields read
@@ -135,15 +135,17 @@ public:
 
     // ---- Project files (main_window_files.cpp) ----
 
-    // The six records from a project file, all or nothing: six working records
-    // start from the defaults, the reader fills them, and only a complete read
-    // replaces the live records (this window's and the five dialogs'); the
-    // concrete dialog keeps its own code. Throws ProjectFileError.
-    void load_json_project(const QString& path);
-    void load_text_project(const QString& path);
-    // load_json_project for a path ending exactly in ".json", else
-    // load_text_project.
+    // The six records from a project file, all or nothing, in the format its
+    // extension selects: six working records start from the defaults, the
+    // reader fills them, and only a complete read replaces the live records
+    // (this window's and the five dialogs'); the concrete dialog keeps its own
+    // code. Throws ProjectFileError.
     void load_project(const QString& path);
+    // The project on screen: the file it was read from or saved to (where
+    // the next file dialog starts), the name its title shows (untitled_name:
+    // the next Save asks for a file) and no unsaved changes. The title shows
+    // `title` in place of the name when one is given.
+    void set_current_project(const QString& path, const QString& name, const QString& title = QString());
     // Copies a complete set of records over the live ones.
     void replace_records(const ProjectRecords& records);
 

@@ -10,8 +10,6 @@
 #include <optional>
 
 #include "files/project_file.h"
-#include "files/project_json.h"
-#include "files/project_text.h"
 #include "platform/file_dialogs.h"
 #include "platform/file_paths.h"
 #include "platform/message_boxes.h"
@@ -32,25 +30,17 @@ QString folder_of(const QString& path) { return path.isEmpty() ? QString() : QFi
 
 }  // namespace
 
-void TQuorvelMainForm::load_json_project(const QString& path) {
-    ProjectRecords working;  // the defaults of a new project
-    read_project_json(to_filesystem_path(path), working);
-    replace_records(working);
-}
-
-void TQuorvelMainForm::load_text_project(const QString& path) {
-    ProjectRecords working;
-    read_project_text(to_filesystem_path(path), working);
-    replace_records(working);
-    setWindowTitle(title_prefix + path);
-}
-
 void TQuorvelMainForm::load_project(const QString& path) {
-    if (project_format_for(to_filesystem_path(path)) == ProjectFormat::json) {
-        load_json_project(path);
-    } else {
-        load_text_project(path);
-    }
+    ProjectRecords working;  // the defaults of a new project
+    read_project_file(to_filesystem_path(path), working);
+    replace_records(working);
+}
+
+void TQuorvelMainForm::set_current_project(const QString& path, const QString& name, const QString& title) {
+    project_path_ = path;
+    project_name_ = name;
+    setWindowTitle(title_prefix + (title.isEmpty() ? name : title));
+    modified_ = false;
 }
 
 void TQuorvelMainForm::replace_records(const ProjectRecords& records) {
@@ -103,10 +93,7 @@ bool TQuorvelMainForm::save_project() {
         modified_ = was_modified;
         throw;
     }
-    project_path_ = path;
-    project_name_ = project_file_name(path);
-    setWindowTitle(title_prefix + project_name_);
-    modified_ = false;
+    set_current_project(path, project_file_name(path));
     return true;
 }
 
@@ -137,10 +124,8 @@ void TQuorvelMainForm::NNewClick() {
     run_command(QStringLiteral("Новый проект"), [this] {
         if (!may_replace_project()) return;
         // Every input stays; only the name goes, so the next Save asks for a
-        // file.
-        project_name_ = untitled_name;
-        modified_ = false;
-        setWindowTitle(title_prefix + QStringLiteral("[Новый проект]"));
+        // file (in the folder of the last one).
+        set_current_project(project_path_, untitled_name, QStringLiteral("[Новый проект]"));
         update_summaries();
     });
 }
@@ -154,10 +139,7 @@ void TQuorvelMainForm::NOpenClick() {
         add_recent_file(path);
         // The project takes the file's name only once it is read and shown.
         if (!open_project(path)) return;
-        project_path_ = path;
-        project_name_ = project_file_name(path);
-        setWindowTitle(title_prefix + project_name_);
-        modified_ = false;
+        set_current_project(path, project_file_name(path));
     });
 }
 

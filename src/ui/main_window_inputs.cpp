@@ -88,8 +88,9 @@ bool TQuorvelMainForm::refresh_windows() {
         show_results();
     });
     if (!done) clear_results_display();
-    // The windows hold the records just read (or the defaults): nothing to save.
-    modified_ = false;
+    // The windows hold the records just read (or the defaults): nothing to
+    // save, and no file named yet.
+    set_current_project(project_path_, untitled_name);
     return done;
 }
 
@@ -121,8 +122,6 @@ ProjectRecords TQuorvelMainForm::all_records() const {
 
 void TQuorvelMainForm::fill_controls() {
     const ProjectRecord& r = project_record_;
-    project_name_ = untitled_name;
-    setWindowTitle(title_prefix + project_name_);
     rd_grp_code->set_item_index(r.code);
     number_rows_.fill(r);
     chck_bx_end_beam->setChecked(r.end_beam);

@@ -458,18 +458,18 @@ TEST_F(MainWindowTest, ReadingAProjectStartsFromTheDefaultsAndReplacesRecordsOnl
     // project open before; the concrete dialog keeps the code it shows.
     windows().steel().record().E = 190000;
     windows().concrete().record().code = code_sp266;
-    main().load_json_project(QString::fromStdString((folder / "a.json").string()));
+    main().load_project(QString::fromStdString((folder / "a.json").string()));
     EXPECT_EQ(main().project_record().span, 15000);
     EXPECT_EQ(windows().steel().record().E, SteelRecord().E);
     EXPECT_EQ(windows().concrete().record().code, code_sp266);
 
-    // A damaged file changes nothing.
-    {
-        std::ofstream(folder / "b.json") << "{\"sections\": {}}";
+    // A damaged file changes nothing, in either format.
+    for (const char* name : {"b.json", "b.qvrl"}) {
+        std::ofstream(folder / name) << "{\"sections\": {}}";
     }
     const ProjectRecords before = main().all_records();
-    EXPECT_THROW(main().load_json_project(QString::fromStdString((folder / "b.json").string())), ProjectFileError);
-    EXPECT_THROW(main().load_text_project(QString::fromStdString((folder / "b.json").string())), ProjectFileError);
+    EXPECT_THROW(main().load_project(QString::fromStdString((folder / "b.json").string())), ProjectFileError);
+    EXPECT_THROW(main().load_project(QString::fromStdString((folder / "b.qvrl").string())), ProjectFileError);
     EXPECT_EQ(main().all_records(), before);
 }
 
