@@ -8,14 +8,13 @@
 #include "ui/canvas_view.h"
 #include "ui/command_guard.h"
 #include "ui/diagrams.h"
+#include "ui/edit_left_watcher.h"
 #include "ui/list_selection.h"
 #include "ui/sketches.h"
 #include "ui/window_style.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -221,9 +220,12 @@ TSteelSectionForm::TSteelSectionForm(QWidget* parent)
     auto* geometry_grid = new QGridLayout(geometry);
     geometry_grid->setVerticalSpacing(6);
     plates_ = std::make_unique<NumberRows<SteelSectionRecord>>(steel_section_number_fields(), geometry);
+    auto* plate_left = new EditLeftWatcher(
+        [this](QLineEdit&) { run_command(QStringLiteral("Ввод размеров сечения"), [this] { edt_weld_sect_exit(); }); },
+        false, this);
     int row = 0;
     for (const auto& plate : plates_->rows()) {
-        plate.edit->installEventFilter(this);
+        plate_left->watch(plate.edit);
         add_form_row(*geometry_grid, row++, plate.label, plate.edit, 70);
     }
     geometry_grid->setRowStretch(row, 1);
@@ -371,20 +373,6 @@ void TSteelSectionForm::cmb_bx_rolled_sect_numChange() { show_profile_data(); }
 void TSteelSectionForm::edt_weld_sect_exit() {
     plates_->validate();
     draw_welded_sketch();
-}
-
-bool TSteelSectionForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && !leaving_edit_) {
-        // Leaving a plate edit for another control; focus that the window
-        // loses to a message box or another window is no leaving.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            leaving_edit_ = true;
-            run_command(QStringLiteral("Ввод размеров сечения"), [this] { edt_weld_sect_exit(); });
-            leaving_edit_ = false;
-        }
-    }
-    return PropertyDialog::eventFilter(watched, event);
 }
 
 }  // namespace qv

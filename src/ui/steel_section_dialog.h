@@ -33,9 +33,6 @@ public:
     QString get_summary() const override;
 
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void fill_profile_list(int series);
     // The selected profile's properties in the grid and its sketch; both stay
@@ -57,7 +54,6 @@ private:
     QTableWidget* property_grid_ = nullptr;
     CanvasView* rolled_sketch_ = nullptr;
     CanvasView* welded_sketch_ = nullptr;
-    bool leaving_edit_ = false;
 };
 
 // The rolled sketch: the outline with its root fillets, the axis marker and

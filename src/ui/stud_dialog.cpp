@@ -7,14 +7,13 @@
 #include "platform/locale_text.h"
 #include "ui/canvas_view.h"
 #include "ui/command_guard.h"
+#include "ui/edit_left_watcher.h"
 #include "ui/list_selection.h"
 #include "ui/sketches.h"
 #include "ui/window_style.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -202,10 +201,12 @@ TStudDefinitionForm::TStudDefinitionForm(QWidget* parent)
     row = 0;
     edge_rows_ = make_rows_list("cmb_bx_edge_studs_rows_num", arrangement);
     middle_rows_ = make_rows_list("cmb_bx_middle_studs_rows_num", arrangement);
+    auto* spacing_left =
+        new EditLeftWatcher([this](QLineEdit& edit) { processing_stud_layout_input(&edit); }, true, this);
     for (const char* name : {"edge_studs_dist", "middle_studs_dist"}) {
         numbers_->label(name)->setParent(arrangement);
         numbers_->edit(name)->setParent(arrangement);
-        numbers_->edit(name)->installEventFilter(this);
+        spacing_left->watch(numbers_->edit(name));
     }
     add(arrangement_grid, row, numbers_->label("edge_studs_dist"), numbers_->edit("edge_studs_dist"));
     add(arrangement_grid, row,
@@ -354,19 +355,5 @@ void TStudDefinitionForm::processing_stud_layout_input(QObject* sender) {
 }
 
 void TStudDefinitionForm::cmb_bx_stud_part_numberChange() { show_stud_dimensions(); }
-
-bool TStudDefinitionForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Leave) {
-        processing_stud_layout_input(watched);
-    } else if (event->type() == QEvent::FocusOut) {
-        // Focus the window loses to a message box or another window is no
-        // leaving of the edit.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            processing_stud_layout_input(watched);
-        }
-    }
-    return PropertyDialog::eventFilter(watched, event);
-}
 
 }  // namespace qv

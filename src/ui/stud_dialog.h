@@ -51,7 +51,6 @@ public:
 protected:
     void apply_command() override;
     void close_command() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void show_stud_dimensions();
