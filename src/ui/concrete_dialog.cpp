@@ -57,25 +57,30 @@ TConcreteDefinitionForm::TConcreteDefinitionForm(QWidget* parent)
     auto* lbl_E_b = make_named<QLabel>("lbl_E_b", QStringLiteral("Начальный модуль упругости Eb, МПа:"), values);
     lbl_c_n_ = make_named<QLabel>("lbl_c_n", QStringLiteral("Нормативная деформация ползучести бетона"), values);
 
-    // The normative and the design strengths share their places, as do the
-    // creep factor (SP266) and the creep measure c_n (SP35).
+    // The normative and the design strengths share their edits: the two
+    // captions of each stand in one place, one of them shown. The creep
+    // factor (SP266) and the creep measure c_n (SP35) have rows of their own,
+    // one of them hidden. (A grid cell shared with a hidden widget would lose
+    // the spacing above its row.)
+    const auto caption_pair = [values](QLabel* first, QLabel* second) {
+        auto* pair = new QWidget(values);
+        auto* column = new QVBoxLayout(pair);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        column->addWidget(first);
+        column->addWidget(second);
+        return pair;
+    };
     int row = 0;
-    const auto add = [&grid, &row](QLabel* label, QLineEdit* edit) { add_form_row(*grid, row, label, edit, 70); };
-    add(lbl_R_bn_, comp_strength_);
-    grid->addWidget(lbl_R_b_, row++, 0);
-    add(lbl_R_btn_, tens_strength_);
-    grid->addWidget(lbl_R_bt_, row++, 0);
+    const auto add = [&grid, &row](QWidget* label, QLineEdit* edit) { add_form_row(*grid, row++, label, edit, 70); };
+    add(caption_pair(lbl_R_bn_, lbl_R_b_), comp_strength_);
+    add(caption_pair(lbl_R_btn_, lbl_R_bt_), tens_strength_);
     add(lbl_E_b, E_b_);
-    ++row;
     add(numbers_->label("density"), numbers_->edit("density"));
-    ++row;
     add(numbers_->label("phi_b_cr"), numbers_->edit("phi_b_cr"));
     add(lbl_c_n_, c_n_);
-    ++row;
-    for (const char* name : {"gamma_b", "gamma_bt", "epsilon_b_lim"}) {
-        add(numbers_->label(name), numbers_->edit(name));
-        ++row;
-    }
+    for (const char* name : {"gamma_b", "gamma_bt", "epsilon_b_lim"}) add(numbers_->label(name), numbers_->edit(name));
+    grid->setRowStretch(row, 1);
     root->addWidget(values, 1);
     root->addLayout(make_button_row("btn_OK", "btn_cancel", "btn_close"));
 

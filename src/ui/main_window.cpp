@@ -486,7 +486,7 @@ QWidget* TQuorvelMainForm::build_section_page() {
     grid->addWidget(number_rows_.label("gap"), 1, 0);
     grid->addWidget(number_rows_.edit("gap"), 1, 1);
     grid->setRowStretch(2, 1);
-    left->addWidget(grp_bx_flat_slab, 1);
+    left->addWidget(grp_bx_flat_slab);
 
     grp_bx_corrugated_slab =
         make_named<QGroupBox>("grp_bx_corrugated_slab", QStringLiteral("  Плита по настилу  "), page);
@@ -508,7 +508,9 @@ QWidget* TQuorvelMainForm::build_section_page() {
     grid->addWidget(chck_bx_sheet_orient_along, 3, 0, 1, 2);
     grid->setRowStretch(4, 1);
     grp_bx_corrugated_slab->hide();
-    left->addWidget(grp_bx_corrugated_slab, 1);
+    left->addWidget(grp_bx_corrugated_slab);
+    // The groups keep their own height; the room below them stays empty.
+    left->addStretch(1);
     auto* left_column = new QWidget(page);
     left_column->setFixedWidth(350);
     left->setContentsMargins(0, 0, 0, 0);
