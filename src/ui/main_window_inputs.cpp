@@ -141,7 +141,7 @@ void TQuorvelMainForm::gather_controls() {
         const NumberField<ProjectRecord>& field = *row.field;
         // The label's caption as it stands names the field (the left spacing
         // of an edge beam is the slab's overhang).
-        const QString label = row.label->text();
+        const QString label = NumberRows<ProjectRecord>::caption(row);
         const QString text = row.edit->text();
         if (field.check == NumberCheck::positive) {
             require_positive_field(label, text, r.*field.member);

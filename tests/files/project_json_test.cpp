@@ -487,14 +487,22 @@ TEST(ProjectJson, MalformedFilesAreRefusedAndChangeNothing) {
         {"plain text", [] { return std::string("Проект балки"); }, {"JSON"}},
         // Numbers out of their field's range, named by the field's caption.
         {"steel factor 0", in_sections("steel", "gamma_m", 0),
-         {"«steel»", "«gamma_m»", "\"Коэффициент надежности по материалу    m\": 0 (допустимы числа больше 1e-6)"}},
+         {"«steel»", "«gamma_m»", "\"Коэффициент надежности по материалу γm\": 0 (допустимый диапазон +1e-6 : +1e16)"}},
         {"stud yield strength 0", in_sections("studs", "yield_strength", 0.0),
          {"«studs»", "«yield_strength»", "\"Предел текучести, [МПа]\": 0"}},
         {"bar spacing 0", in_sections("rebars", "b", 0), {"«rebars»", "«b»", "\"Шаг арматуры, мм\": 0"}},
         {"section spacing 0", in_sections("calc_params", "max_elem_lenght", 0),
          {"«max_elem_lenght»", "\"Максимальное расстояние между расчётными сечениями\": 0"}},
         {"flat slab 0 thick", in_sections("conc_sect", "conc_depth", 0), {"«conc_depth»", "\"Толщина плиты, мм\": 0"}},
-        {"negative live load", in_sections("loads", "LL", -1), {"«LL»", "-1 (допустимы числа не меньше 0)"}},
+        {"negative live load", in_sections("loads", "LL", -1), {"«LL»", "-1 (допустимый диапазон 0 : +1e16)"}},
+        // Above the bound the range names, as typing it would be refused.
+        {"span 1e17", in_sections("syst_geom", "span", 1e17),
+         {"группа «syst_geom», ключ «span»: Недопустимое значение поля \"Пролёт, мм\": 1e+17 (допустимый диапазон "
+          "+1e-6 : +1e16)."}},
+        {"bar modulus 1e308", in_sections("rebars", "E_s", 1e308),
+         {"«E_s»", "\"Модуль упругости, МПа\": 1e+308 (допустимый диапазон +1e-6 : +1e16)"}},
+        {"largest double", in_sections("loads", "DL_II", 1.7976931348623157e308),
+         {"«DL_II»", "\"Постоянная  нагрузка, кН/м2\": 1.7976931348623157e+308 (допустимый диапазон 0 : +1e16)"}},
         {"slab on sheeting under SP35", edited([](Json& d) {
              d["sections"]["calc_params"]["code"] = "SP35";
              d["sections"]["conc_sect"] = Json::parse(
