@@ -16,6 +16,7 @@
 
 #include <utility>
 
+#include "files/message_text.h"
 #include "platform/locale_text.h"
 #include "platform/message_boxes.h"
 #include "platform/processes.h"
@@ -314,11 +315,13 @@ void TQuorvelMainForm::N8Click() {
 void TQuorvelMainForm::HelpClick() {
     run_command(QStringLiteral("Справка"), [] {
         const QString path = program_folder() + manual_file_name;
+        // A long path is shortened in the middle, the file name kept whole.
+        const QString shown = QString::fromStdString(elided_path(path.toStdString()));
         if (!QFileInfo::exists(path)) {
-            message_boxes().show_error(QStringLiteral("Не найдено руководство пользователя:\n") + path,
+            message_boxes().show_error(QStringLiteral("Не найдено руководство пользователя:\n") + shown,
                                        QStringLiteral("Справка"));
         } else if (!shell().open_file(path)) {
-            message_boxes().show_error(QStringLiteral("Не удалось открыть руководство пользователя:\n") + path,
+            message_boxes().show_error(QStringLiteral("Не удалось открыть руководство пользователя:\n") + shown,
                                        QStringLiteral("Справка"));
         }
     });
