@@ -52,8 +52,9 @@ void check_numbers(const Record& record) {
 std::string field_value_refusal(std::string_view caption, NumberCheck check, double value) {
     std::string text = "Недопустимое значение поля \"";
     text += without_trailing_colon(caption);
-    text += "\": " + value_text(value);
-    text += check == NumberCheck::positive ? " (допустимы числа больше 1e-6)." : " (допустимы числа не меньше 0).";
+    text += "\": " + value_text(value) + " (допустимый диапазон ";
+    text += range_text(check);
+    text += ").";
     return text;
 }
 

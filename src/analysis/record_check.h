@@ -11,7 +11,7 @@
 // on every project file read, so that neither can go on with what a user could
 // not have typed or chosen:
 //   - every number of the six records lies in its field's range (record_fields.h:
-//     finite, and positive or non-negative);
+//     finite, positive or non-negative, and not above 1e16);
 //   - every selector lies in its range (temporary supports 0–3, the diagram's
 //     action 0–4 and quantity 0–3, code, slab type, section type, studs per
 //     row 1 or 2);
@@ -25,7 +25,9 @@
 
 namespace qv {
 
-// «Недопустимое значение поля "<caption>": <value> (допустимы числа …).»
+// «Недопустимое значение поля "<caption>": <value> (допустимый диапазон
+// +1e-6 : +1e16).» (or "0 : +1e16"), the range as the windows' own message
+// writes it.
 // The caption is given without its trailing colon and blanks; the value in
 // the shortest form that reads back to it, with the user's decimal separator.
 std::string field_value_refusal(std::string_view caption, NumberCheck check, double value);

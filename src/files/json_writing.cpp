@@ -9,8 +9,9 @@ std::string json_document_text(const nlohmann::ordered_json& document) {
     std::string text;
     try {
         text = document.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::strict);
-    } catch (const nlohmann::ordered_json::exception& e) {
-        throw ProjectFileError(std::string("текст не в кодировке UTF-8 (") + e.what() + ")");
+    } catch (const nlohmann::ordered_json::exception&) {
+        // The only failure of the strict dump: a text that is not UTF-8.
+        throw ProjectFileError("текст не в кодировке UTF-8");
     }
     // Line feeds only stand between tokens: inside strings they are escaped.
     std::string crlf;

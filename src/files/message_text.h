@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // Pieces of files and paths inside messages. A message shown to the user is
 // always valid UTF-8 of bounded length, whatever bytes the file holds.
@@ -18,10 +19,24 @@ std::string valid_utf8(std::string_view bytes);
 inline constexpr std::size_t excerpt_characters = 80;
 std::string file_excerpt(std::string_view bytes, std::size_t max_characters = excerpt_characters);
 
-// A message of the JSON library, which may quote the file between single
-// quotes ("…; last read: '<token>'"): the quoted text cut as file_excerpt cuts
-// it, the rest made valid UTF-8.
-std::string json_library_message(std::string_view what);
+// The number of characters of UTF-8 text; a byte that starts no valid
+// sequence counts as one character.
+std::size_t character_count(std::string_view text);
+
+// A path as a message shows it: valid UTF-8 (see valid_utf8) and, when longer
+// than `max_characters` characters, shortened by replacing the middle of its
+// folders with "…". The file name (the part after the last '/' or '\\') is
+// always kept whole, with at least the first and last 20 characters of the
+// folders around the "…", so a path with a very long file name may exceed
+// the limit.
+inline constexpr std::size_t path_characters = 200;
+std::string elided_path(std::string_view path, std::size_t max_characters = path_characters);
+
+// Why a system call on a file failed, in Russian words ("файл или папка не
+// существует", "нет прав доступа", "слишком много символических ссылок", …),
+// for the errno values and, on Windows, the system's error codes of the
+// usual failures; any other code as "ошибка системы (код N)".
+std::string system_error_text(const std::error_code& error);
 
 // The text with a full stop at its end, unless it has one.
 std::string with_full_stop(std::string text);

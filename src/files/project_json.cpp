@@ -10,6 +10,7 @@
 #include "analysis/record_check.h"
 #include "files/catalogue_lists.h"
 #include "files/file_io.h"
+#include "files/json_messages.h"
 #include "files/json_writing.h"
 #include "files/message_text.h"
 #include "files/name_lookup.h"
@@ -44,45 +45,34 @@ std::string where(std::string_view group, std::string_view key) {
 
 // ---------------------------------------------------------------- reading --
 
-// One group of "sections": keyed access with the library's checks, and the
-// conversions of the format.
+// One group of "sections": keyed access, and the conversions of the format.
 class GroupReader {
 public:
     GroupReader(const Json& sections, const char* name) : name_(name) {
-        try {
-            group_ = &sections.at(name);
-        } catch (const Json::exception& e) {
-            fault(name_, "", json_library_message(e.what()));
-        }
+        const auto found = sections.find(name);
+        if (found == sections.end()) fault(name_, "", "отсутствует");
+        if (!found->is_object()) fault(name_, "", json_kind_mismatch(JsonKind::object, *found));
+        group_ = &*found;
     }
 
     const char* name() const { return name_; }
 
     double real(const char* key) const {
         const Json& value = at(key);
-        try {
-            return value.get<double>();
-        } catch (const Json::exception& e) {
-            fault(name_, key, json_library_message(e.what()));
-        }
+        if (!value.is_number()) fault(name_, key, json_kind_mismatch(JsonKind::number, value));
+        return value.get<double>();
     }
 
     bool boolean(const char* key) const {
         const Json& value = at(key);
-        try {
-            return value.get<bool>();
-        } catch (const Json::exception& e) {
-            fault(name_, key, json_library_message(e.what()));
-        }
+        if (!value.is_boolean()) fault(name_, key, json_kind_mismatch(JsonKind::boolean, value));
+        return value.get<bool>();
     }
 
     std::string text(const char* key) const {
         const Json& value = at(key);
-        try {
-            return value.get<std::string>();
-        } catch (const Json::exception& e) {
-            fault(name_, key, json_library_message(e.what()));
-        }
+        if (!value.is_string()) fault(name_, key, json_kind_mismatch(JsonKind::string, value));
+        return value.get<std::string>();
     }
 
     // Any JSON number (a real cut toward zero) or a boolean (0 or 1), which
@@ -119,11 +109,7 @@ public:
             if (n < lowest || n > highest) out_of_range();
             return static_cast<int>(n);
         }
-        try {
-            return value.get<int>();  // the library's message for the wrong kind
-        } catch (const Json::exception& e) {
-            fault(name_, key, json_library_message(e.what()));
-        }
+        fault(name_, key, json_kind_mismatch(JsonKind::integer, value));
     }
 
     // A number of a record field, in its field's range.
@@ -149,11 +135,9 @@ public:
 
 private:
     const Json& at(const char* key) const {
-        try {
-            return group_->at(key);
-        } catch (const Json::exception& e) {
-            fault(name_, key, json_library_message(e.what()));
-        }
+        const auto found = group_->find(key);
+        if (found == group_->end()) fault(name_, key, "отсутствует");
+        return *found;
     }
 
     const char* name_;
@@ -161,12 +145,13 @@ private:
 };
 
 void read_document(const Json& document, ProjectRecords& r) {
-    const Json* sections = nullptr;
-    try {
-        sections = &document.at("sections");
-    } catch (const Json::exception& e) {
-        throw DocumentFault{"ключ «sections»: " + json_library_message(e.what())};
+    if (!document.is_object()) {
+        throw DocumentFault{"документ: " + json_kind_mismatch(JsonKind::object, document)};
     }
+    const auto found = document.find("sections");
+    if (found == document.end()) throw DocumentFault{"ключ «sections»: отсутствует"};
+    if (!found->is_object()) throw DocumentFault{"ключ «sections»: " + json_kind_mismatch(JsonKind::object, *found)};
+    const Json* sections = &*found;
     ProjectRecord& p = r.project;
     {
         const GroupReader g(*sections, "calc_params");
@@ -489,7 +474,7 @@ void write_project_json(const std::filesystem::path& path, const ProjectRecords&
     } catch (const ProjectFileError& e) {
         throw ProjectFileError(refused + with_full_stop(e.what()));
     } catch (const Json::exception& e) {
-        throw ProjectFileError(refused + with_full_stop(json_library_message(e.what())));
+        throw ProjectFileError(refused + with_full_stop(json_syntax_problem(text, e)));
     }
     write_file_replacing(path, text);
 }
@@ -501,8 +486,7 @@ void read_project_json(const std::filesystem::path& path, ProjectRecords& record
     try {
         document = parse_document(text);
     } catch (const Json::exception& e) {
-        throw ProjectFileError(refused + "файл пуст или не является документом JSON (" +
-                               json_library_message(e.what()) + ").");
+        throw ProjectFileError(refused + with_full_stop(json_syntax_problem(text, e)));
     }
     ProjectRecords work = records;
     try {

@@ -71,8 +71,9 @@ constexpr NumberField<SteelRecord> steel_fields[] = {
     {&SteelRecord::G, "G", "edt_G", "lbl_G", "Модуль сдвига, G (МПа)", positive, true},
     {&SteelRecord::nu, "nu", "edt_nu", "lbl_nu", "Коэффициент Пуассона, nu", positive, true},
     {&SteelRecord::density, "density", "edt_dens", "lbl_dens", "Плотность (кг/м3)", positive, true},
-    {&SteelRecord::gamma_m, "gamma_m", "edt_gamma_m", "lbl_gamma_m", "Коэффициент надежности по материалу    m",
-     positive},
+    // The dialog draws the γ over the gap its label's text leaves for it.
+    {&SteelRecord::gamma_m, "gamma_m", "edt_gamma_m", "lbl_gamma_m", "Коэффициент надежности по материалу γm",
+     positive, false, "Коэффициент надежности по материалу    m"},
 };
 
 constexpr NumberField<ConcreteRecord> concrete_fields[] = {
@@ -120,8 +121,12 @@ std::span<const NumberField<RebarRecord>> rebar_number_fields() { return rebar_f
 std::span<const NumberField<StudRecord>> stud_number_fields() { return stud_fields; }
 
 bool number_accepted(NumberCheck check, double value) {
-    if (!std::isfinite(value)) return false;
-    return check == NumberCheck::positive ? value > 1e-6 : value >= 0;
+    if (!std::isfinite(value) || value > number_upper_bound) return false;
+    return check == NumberCheck::positive ? value > positive_lower_bound : value >= 0;
+}
+
+std::string_view range_text(NumberCheck check) {
+    return check == NumberCheck::positive ? "+1e-6 : +1e16" : "0 : +1e16";
 }
 
 }  // namespace qv

@@ -8,7 +8,8 @@
 
 // The numeric fields of the six records, one table per record: the record
 // member, the edit and the label that show it, the label's caption (the name
-// every message about the field uses) and the range it must lie in.
+// every message about the field uses, whole even where the window draws a
+// letter of it separately) and the range it must lie in.
 //
 // The windows build, fill, gather and validate their edits from these tables
 // and the calculation and the project readers check records against them, so
@@ -20,9 +21,10 @@
 
 namespace qv {
 
+// Every number lies at or below 1e16; no input of a beam comes near it.
 enum class NumberCheck {
-    positive,      // finite and greater than 1e-6
-    non_negative,  // finite and 0 or more
+    positive,      // greater than 1e-6 and not above 1e16
+    non_negative,  // 0 or more and not above 1e16
 };
 
 template <class Record>
@@ -31,11 +33,15 @@ struct NumberField {
     std::string_view name;     // the record field, e.g. "span"
     std::string_view control;  // the edit, e.g. "edt_span"
     std::string_view label;    // the label, e.g. "lbl_span"
-    std::string_view caption;  // the label's caption, UTF-8
+    std::string_view caption;  // the field's name in every message, UTF-8
     NumberCheck check;
     // The edit shows the value but the user cannot type into it (the elastic
     // constants and density of the steel grade); only project files set it.
     bool read_only = false;
+    // The label's own text when the window draws a letter of the caption as
+    // a separate label (the γ of "γm" over a gap in the text); empty when the
+    // label shows the caption itself.
+    std::string_view label_text = {};
 };
 
 std::span<const NumberField<ProjectRecord>> project_number_fields();
@@ -84,7 +90,17 @@ const NumberField<Record>& number_field(double Record::*member) {
     throw std::logic_error("number_field: the member has no entry in its record's table");
 }
 
+// The range rule of every numeric field, applied alike to what is typed into
+// the windows and to what a project file holds: a positive field's value
+// must exceed positive_lower_bound, a non-negative field's be 0 or more, and
+// neither may exceed number_upper_bound.
+inline constexpr double positive_lower_bound = 1e-6;
+inline constexpr double number_upper_bound = 1e16;
+
 // True when `value` lies in the range of `check` (never for NaN or infinity).
 bool number_accepted(NumberCheck check, double value);
+
+// The range as the messages write it: "+1e-6 : +1e16" or "0 : +1e16".
+std::string_view range_text(NumberCheck check);
 
 }  // namespace qv

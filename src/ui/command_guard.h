@@ -15,7 +15,8 @@ namespace qv {
 // - FlatPlateNotApplicable: its warning, captioned "Предупреждение!";
 // - CalculationError: its text in a plain message box;
 // - ProjectFileError: its text in an error box captioned with the command;
-// - anything else: an error box naming the command and, when known, the cause.
+// - anything else: an error box naming the command and, when known, the cause
+//   (in Russian words for a lack of memory and a failed system call).
 // True when `body` ran to its end, false when it threw.
 bool run_command(const QString& command_name, const std::function<void()>& body) noexcept;
 

@@ -17,6 +17,7 @@
 
 #include <utility>
 
+#include "files/message_text.h"
 #include "platform/locale_text.h"
 #include "platform/message_boxes.h"
 #include "platform/processes.h"
@@ -143,7 +144,7 @@ void TQuorvelMainForm::gather_controls() {
         const NumberField<ProjectRecord>& field = *row.field;
         // The label's caption as it stands names the field (the left spacing
         // of an edge beam is the slab's overhang).
-        const QString label = row.label->text();
+        const QString label = NumberRows<ProjectRecord>::caption(row);
         const QString text = row.edit->text();
         if (field.check == NumberCheck::positive) {
             require_positive_field(label, text, r.*field.member);
@@ -324,11 +325,13 @@ void TQuorvelMainForm::N8Click() {
 void TQuorvelMainForm::HelpClick() {
     run_command(QStringLiteral("Справка"), [] {
         const QString path = program_folder() + manual_file_name;
+        // A long path is shortened in the middle, the file name kept whole.
+        const QString shown = QString::fromStdString(elided_path(path.toStdString()));
         if (!QFileInfo::exists(path)) {
-            message_boxes().show_error(QStringLiteral("Не найдено руководство пользователя:\n") + path,
+            message_boxes().show_error(QStringLiteral("Не найдено руководство пользователя:\n") + shown,
                                        QStringLiteral("Справка"));
         } else if (!shell().open_file(path)) {
-            message_boxes().show_error(QStringLiteral("Не удалось открыть руководство пользователя:\n") + path,
+            message_boxes().show_error(QStringLiteral("Не удалось открыть руководство пользователя:\n") + shown,
                                        QStringLiteral("Справка"));
         }
     });

@@ -37,7 +37,8 @@ public:
     NumberRows(std::span<const NumberField<Record>> fields, QWidget* parent) {
         rows_.reserve(fields.size());
         for (const NumberField<Record>& field : fields) {
-            auto* label = new QLabel(QString::fromUtf8(field.caption.data(), qsizetype(field.caption.size())), parent);
+            const std::string_view text = field.label_text.empty() ? field.caption : field.label_text;
+            auto* label = new QLabel(QString::fromUtf8(text.data(), qsizetype(text.size())), parent);
             label->setObjectName(QString::fromUtf8(field.label.data(), qsizetype(field.label.size())));
             auto* edit = new QLineEdit(parent);
             edit->setObjectName(QString::fromUtf8(field.control.data(), qsizetype(field.control.size())));
@@ -58,6 +59,16 @@ public:
         throw std::logic_error("no numeric field " + std::string(name));
     }
     QLabel* label(std::string_view name) const { return row(name).label; }
+
+    // The name of the row's field in messages: the label's text as it
+    // stands (a window may change it, as the main window names the left
+    // spacing of an edge beam the slab's overhang), or the whole caption
+    // where the window draws a letter of it separately.
+    static QString caption(const Row& r) {
+        const std::string_view whole = r.field->caption;
+        if (!r.field->label_text.empty()) return QString::fromUtf8(whole.data(), qsizetype(whole.size()));
+        return r.label->text();
+    }
     QLineEdit* edit(std::string_view name) const { return row(name).edit; }
 
     // Every edit shows its field in the general number form.
@@ -82,9 +93,9 @@ public:
             if (r.field->read_only) continue;
             double value = 0;
             if (r.field->check == NumberCheck::positive) {
-                require_positive_field(r.label->text(), r.edit->text(), value);
+                require_positive_field(caption(r), r.edit->text(), value);
             } else {
-                require_non_negative_field(r.label->text(), r.edit->text(), value);
+                require_non_negative_field(caption(r), r.edit->text(), value);
             }
         }
     }

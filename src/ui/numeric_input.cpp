@@ -1,6 +1,7 @@
 #include "ui/numeric_input.h"
 
 #include "platform/message_boxes.h"
+#include "records/record_fields.h"
 
 #include <charconv>
 #include <cmath>
@@ -202,22 +203,28 @@ FieldCheck parse_number_field(const QString& label, const QString& text, double&
     return FieldCheck::refused;
 }
 
-FieldCheck check_positive_field(const QString& label, const QString& text, double& value) {
+namespace {
+
+// The range rule of the records (record_fields.h), with its message.
+FieldCheck check_range(NumberCheck check, const QString& label, const QString& text, double& value) {
     if (parse_number_field(label, text, value) == FieldCheck::refused) return FieldCheck::refused;
-    if (value > 1e-6) return FieldCheck::accepted;
+    if (number_accepted(check, value)) return FieldCheck::accepted;
+    const std::string_view range = range_text(check);
     message_boxes().show_error(QStringLiteral("Заданное значение (") + text +
-                                   QStringLiteral(") выходит за рамки допустимого диапазона (+1e-6 : +1e16)"),
+                                   QStringLiteral(") выходит за рамки допустимого диапазона (") +
+                                   QString::fromUtf8(range.data(), qsizetype(range.size())) + QStringLiteral(")"),
                                field_caption(label));
     return FieldCheck::refused;
 }
 
+}  // namespace
+
+FieldCheck check_positive_field(const QString& label, const QString& text, double& value) {
+    return check_range(NumberCheck::positive, label, text, value);
+}
+
 FieldCheck check_non_negative_field(const QString& label, const QString& text, double& value) {
-    if (parse_number_field(label, text, value) == FieldCheck::refused) return FieldCheck::refused;
-    if (value >= 0) return FieldCheck::accepted;
-    message_boxes().show_error(QStringLiteral("Заданное значение (") + text +
-                                   QStringLiteral(") выходит за рамки допустимого диапазона (0 : +1e16)"),
-                               field_caption(label));
-    return FieldCheck::refused;
+    return check_range(NumberCheck::non_negative, label, text, value);
 }
 
 void require_number_field(const QString& label, const QString& text, double& value) {

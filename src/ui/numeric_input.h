@@ -50,12 +50,14 @@ double evaluate_expression(const QString& text, bool& failed);
 // holds without checking it.
 std::optional<double> field_value(const QString& text);
 
-// parse_number_field, then refuses a value of 1e-6 or less (and NaN) with the
-// range message quoting the text as typed.
+// parse_number_field, then refuses a value of 1e-6 or less or above 1e16 (and
+// NaN) with the range message quoting the text as typed. The range is the
+// records' own (number_accepted, record_fields.h), which the project files
+// are checked against too.
 [[nodiscard]] FieldCheck check_positive_field(const QString& label, const QString& text, double& value);
 
-// parse_number_field, then refuses a value below 0 (and NaN) with the range
-// message quoting the text as typed; 0 and -0 pass.
+// parse_number_field, then refuses a value below 0 or above 1e16 (and NaN)
+// with the range message quoting the text as typed; 0 and -0 pass.
 [[nodiscard]] FieldCheck check_non_negative_field(const QString& label, const QString& text, double& value);
 
 // The same checks for commands that end at the first refused field: `value`

@@ -1,5 +1,6 @@
 #include "ui/report_command.h"
 
+#include "files/message_text.h"
 #include "files/project_file_error.h"
 #include "files/report_values.h"
 #include "platform/file_paths.h"
@@ -15,8 +16,10 @@ namespace {
 
 const QString command_caption = QStringLiteral("Вывод отчёта");
 
+// A path in a message, a long one shortened in the middle (elided_path).
 QString quoted(const QString& path) {
-    return QStringLiteral("«") + QDir::toNativeSeparators(path) + QStringLiteral("»");
+    return QStringLiteral("«") + QString::fromStdString(elided_path(QDir::toNativeSeparators(path).toStdString())) +
+           QStringLiteral("»");
 }
 
 ReportOutcome refuse(const QString& text) {

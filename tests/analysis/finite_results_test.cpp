@@ -41,16 +41,30 @@ TEST(FiniteResults, OverflowingInputsAreRefusedNamingTheQuantity) {
         bool sp35 = true;  // the SP35 check gives the same message
     };
     const Case cases[] = {
-        // The long-term part of the live load made f_total −∞.
+        // Within the fields' range, bars of 1e16 mm on the welded section
+        // still take the slab's section modulus beyond the doubles.
+        {"huge bars", [](ProjectRecords& r) {
+             r.steel_section.sect_type = section_welded;
+             r.rebar.diameter = r.rebar.E_s = 1e16;
+         },
+         {"«момент сопротивления приведённого сечения W_b_red» не является конечным числом"}, false},
+        {"huge bars, tiny spacing", [](ProjectRecords& r) {
+             r.steel_section.sect_type = section_welded;
+             r.rebar.diameter = 1e16;
+             r.rebar.b = 1e-5;
+         },
+         {"«момент сопротивления приведённого сечения W_b_red» не является конечным числом"}, false},
+        // Beyond it, the record check refuses first, naming the field: a
+        // long-term factor of 1e308 made f_total −∞, an erection load of 1e308
+        // the first-stage deflections NaN, a bar modulus of 1e308 gave "INF"
+        // in the combined section's grid.
         {"huge long-term factor", [](ProjectRecords& r) { r.project.quasi_perm_load_fact = 1e308; },
-         {"«прогиб f_total» при x = ", " мм не является конечным числом"}},
-        // The erection load made the first-stage deflections NaN.
-        {"huge erection load", [](ProjectRecords& r) { r.project.DL_I = 1e308; }, {"«монтажная нагрузка» не"}},
+         {"\"Учёт длит. части врем. нагрузки 2 стадии\": 1e+308 (допустимый диапазон 0 : +1e16)"}},
+        {"huge erection load", [](ProjectRecords& r) { r.project.DL_I = 1e308; }, {"\"Монтажная  нагрузка,  кН/м2\": 1e+308"}},
         {"huge live-load factor", [](ProjectRecords& r) { r.project.gamma_f_LL = 1e306; },
-         {"«изгибающий момент M_2d» при x = 0 мм"}},
-        // A bar modulus of 1e308 gave "INF" in the combined section's grid.
+         {"\"Временная  нагрузка\": 1e+306"}},
         {"huge bar modulus", [](ProjectRecords& r) { r.rebar.E_s = 1e308; },
-         {"«статический момент приведённого сечения S_red» не"}, false},
+         {"\"Модуль упругости, МПа\": 1e+308 (допустимый диапазон +1e-6 : +1e16)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -6,6 +6,8 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "analysis/beam_check_sp266.h"
@@ -49,24 +51,30 @@ TEST(RecordCheck, NumberFieldsNameTheCaptionAndTheValue) {
              r.concrete.grade_index = 0;
              r.steel.gamma_m = 0;
          },
-         "Недопустимое значение поля \"Коэффициент надежности по материалу    m\": 0 (допустимы числа больше "
-         "1e-6)."},
+         "Недопустимое значение поля \"Коэффициент надежности по материалу γm\": 0 (допустимый диапазон "
+         "+1e-6 : +1e16)."},
         {"stud yield strength", [](ProjectRecords& r) { r.stud.yield_strength = 0; },
-         "Недопустимое значение поля \"Предел текучести, [МПа]\": 0 (допустимы числа больше 1e-6)."},
+         "Недопустимое значение поля \"Предел текучести, [МПа]\": 0 (допустимый диапазон +1e-6 : +1e16)."},
         {"bar spacing", [](ProjectRecords& r) { r.rebar.b = 1e-6; },
-         "Недопустимое значение поля \"Шаг арматуры, мм\": 1e-06 (допустимы числа больше 1e-6)."},
+         "Недопустимое значение поля \"Шаг арматуры, мм\": 1e-06 (допустимый диапазон +1e-6 : +1e16)."},
         {"section spacing, caption without its colon", [](ProjectRecords& r) { r.project.max_elem_length = 0; },
-         "Недопустимое значение поля \"Максимальное расстояние между расчётными сечениями\": 0 (допустимы числа "
-         "больше 1e-6)."},
+         "Недопустимое значение поля \"Максимальное расстояние между расчётными сечениями\": 0 (допустимый диапазон "
+         "+1e-6 : +1e16)."},
         {"negative load", [](ProjectRecords& r) { r.project.LL = -0.5; },
-         "Недопустимое значение поля \"Временная  нагрузка, кН/м2\": -0.5 (допустимы числа не меньше 0)."},
+         "Недопустимое значение поля \"Временная  нагрузка, кН/м2\": -0.5 (допустимый диапазон 0 : +1e16)."},
         {"span not a number", [=](ProjectRecords& r) { r.project.span = nan; },
-         "Недопустимое значение поля \"Пролёт, мм\": не число (допустимы числа больше 1e-6)."},
+         "Недопустимое значение поля \"Пролёт, мм\": не число (допустимый диапазон +1e-6 : +1e16)."},
         {"infinite bar modulus", [=](ProjectRecords& r) { r.rebar.E_s = inf; },
-         "Недопустимое значение поля \"Модуль упругости, МПа\": бесконечность (допустимы числа больше 1e-6)."},
+         "Недопустимое значение поля \"Модуль упругости, МПа\": бесконечность (допустимый диапазон +1e-6 : +1e16)."},
+        // The upper bound that the range names is tested too.
+        {"span above 1e16", [](ProjectRecords& r) { r.project.span = 1e17; },
+         "Недопустимое значение поля \"Пролёт, мм\": 1e+17 (допустимый диапазон +1e-6 : +1e16)."},
+        {"largest double", [](ProjectRecords& r) { r.project.LL = 1.7976931348623157e308; },
+         "Недопустимое значение поля \"Временная  нагрузка, кН/м2\": 1.7976931348623157e+308 (допустимый диапазон 0 "
+         ": +1e16)."},
         {"gap", [=](ProjectRecords& r) { r.project.gap = -inf; },
-         "Недопустимое значение поля \"Зазор между плитой и полкой, мм\": минус бесконечность (допустимы числа не "
-         "меньше 0)."},
+         "Недопустимое значение поля \"Зазор между плитой и полкой, мм\": минус бесконечность (допустимый диапазон "
+         "0 : +1e16)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -100,6 +108,50 @@ TEST(RecordCheck, NumberFieldsNameTheCaptionAndTheValue) {
     records.concrete.density = -2.5;
     EXPECT_TRUE(contains(refusal(records), "\": -2,5 (")) << refusal(records);
     set_decimal_separator(".");
+}
+
+// Calls `visit(value, field)` for every number of the six records.
+template <class Visit>
+void for_each_number(ProjectRecords& r, Visit visit) {
+    const auto each = [&](auto& record) {
+        using Record = std::remove_reference_t<decltype(record)>;
+        for (const NumberField<Record>& field : number_fields<Record>()) visit(record.*field.member, field.caption);
+    };
+    each(r.project);
+    each(r.steel_section);
+    each(r.steel);
+    each(r.concrete);
+    each(r.rebar);
+    each(r.stud);
+}
+
+// Every number of the six records is held to the bound its message names:
+// 1e16 itself passes everywhere, the next double above it is refused in
+// each field, naming that field. No default comes near it.
+TEST(RecordCheck, EveryNumberIsHeldToTheUpperBound) {
+    ProjectRecords defaults;
+    for_each_number(defaults, [](double& value, std::string_view) { EXPECT_LT(value, 1e6); });
+
+    ProjectRecords at_bound;
+    for_each_number(at_bound, [](double& value, std::string_view) { value = 1e16; });
+    EXPECT_EQ(refusal(at_bound), "");
+
+    int count = 0;
+    for_each_number(defaults, [&](double&, std::string_view) { ++count; });
+    for (int i = 0; i < count; ++i) {
+        ProjectRecords records;
+        std::string caption;
+        int k = 0;
+        for_each_number(records, [&](double& value, std::string_view field_caption) {
+            if (k++ == i) {
+                value = std::nextafter(1e16, 1e17);
+                caption = std::string(field_caption);
+            }
+        });
+        while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ')) caption.pop_back();
+        const std::string message = refusal(records);
+        EXPECT_TRUE(contains(message, "\"" + caption + "\": 10000000000000002 (допустимый диапазон ")) << message;
+    }
 }
 
 TEST(RecordCheck, SelectorsAndPositionsInRange) {
@@ -207,7 +259,7 @@ TEST(RecordCheck, EveryCalculationEntryRefusesFailingRecords) {
             entry(records);
             ADD_FAILURE() << "accepted";
         } catch (const CalculationError& e) {
-            EXPECT_TRUE(contains(e.what(), "\"Коэффициент надежности по материалу    m\": 0")) << e.what();
+            EXPECT_TRUE(contains(e.what(), "\"Коэффициент надежности по материалу γm\": 0")) << e.what();
         }
     }
 }

@@ -74,12 +74,12 @@ ProjectRecords odd_project() {
     p.SW_add_concrete = 1e-300;
     p.DL_I = 123456789.125;
     p.DL_II = std::numeric_limits<double>::denorm_min();
-    p.LL = std::numeric_limits<double>::max();
+    p.LL = 1e16;  // the largest a field accepts
     p.gamma_f_st_SW = 1.0500000000000003;
     p.gamma_f_concrete_SW = 1234.5678;
     p.gamma_f_add_concrete_SW = 1234567;
     p.gamma_f_DL_I = -0.0;
-    p.gamma_f_DL_II = 1e20;
+    p.gamma_f_DL_II = 9999999999999998;  // 16 digits
     p.gamma_f_LL = 1.4;
     p.gamma_c = 0.9;
     p.gamma_bi = 0.85;
@@ -284,11 +284,19 @@ TEST(ProjectText, DamagedFilesAreRefusedNamingTheLineAndChangeNothing) {
         {"bytes that are not UTF-8", joined(with_line(7, "\xD0\x9F\xC0\xAFx")), {"строка 7 ", "«П\uFFFD\uFFFDx»"}},
         // Numbers out of their field's range, named by the field's caption.
         {"steel factor 0", joined(with_line(69, "0")),
-         {"строка 69 ", "«gamma_m»", "\"Коэффициент надежности по материалу    m\": 0 (допустимы числа больше 1e-6)"}},
+         {"строка 69 ", "«gamma_m»", "\"Коэффициент надежности по материалу γm\": 0 (допустимый диапазон +1e-6 : +1e16)"}},
         {"stud yield strength 0", joined(with_line(55, "0")), {"строка 55 ", "\"Предел текучести, [МПа]\": 0"}},
         {"bar spacing 0", joined(with_line(51, "0")), {"строка 51 ", "\"Шаг арматуры, мм\": 0"}},
         {"negative live load", joined(with_line(9, "-1")),
-         {"строка 9 ", "«LL»", "-1 (допустимы числа не меньше 0)"}},
+         {"строка 9 ", "«LL»", "-1 (допустимый диапазон 0 : +1e16)"}},
+        // Above the bound the range names, as typing it would be refused;
+        // the steel's modulus, which only files set, included.
+        {"span 1e17", joined(with_line(1, "1e17")),
+         {"строка 1 («span»): Недопустимое значение поля \"Пролёт, мм\": 1e+17 (допустимый диапазон +1e-6 : +1e16)."}},
+        {"steel modulus 1e308", joined(with_line(65, "1e308")),
+         {"строка 65 ", "«E»", "\"Модуль Юнга, E (МПа)\": 1e+308 (допустимый диапазон +1e-6 : +1e16)"}},
+        {"largest double", joined(with_line(9, "1.7976931348623157e308")),
+         {"строка 9 ", "«LL»", "1.7976931348623157e+308 (допустимый диапазон 0 : +1e16)"}},
         {"slab on sheeting under SP35", joined(with_line(25, "1", with_line(23, "1"))),
          {"строка 25 ", "только по СП 266.1325800.2016"}},
         {"cut after line 40", joined(Lines(default_lines.begin(), default_lines.begin() + 40)),

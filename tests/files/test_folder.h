@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "files/message_text.h"
+#include "russian_text.h"
 
 namespace qv::testing {
 
@@ -83,8 +84,10 @@ void expect_file_refused(const std::filesystem::path& path, std::string_view byt
     } catch (const Error& e) {
         const std::string message = e.what();
         EXPECT_TRUE(contains(message, prefix)) << message;
-        // Whatever the file holds, the message is valid UTF-8 of bounded length.
+        // Whatever the file holds, the message is valid UTF-8 of bounded length,
+        // in Russian words.
         EXPECT_EQ(valid_utf8(message), message);
+        EXPECT_TRUE(speaks_russian(message)) << message;
         EXPECT_LT(message.size(), prefix.size() + 600u) << message;
         for (const std::string& part : message_parts) {
             EXPECT_TRUE(contains(message, part)) << "«" << part << "» missing in: " << message;

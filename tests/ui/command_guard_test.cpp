@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <new>
 #include <stdexcept>
+#include <system_error>
 #include <string_view>
 
 namespace qv {
@@ -37,6 +40,27 @@ TEST(CommandGuard, EachKindOfFailureEndsWithItsMessage) {
         {"unexpected", [] { throw std::out_of_range("vector"); },
          {{ShownBox::Kind::error,
            QStringLiteral("Команда «Вывод отчёта» прервана из-за непредвиденной ошибки.\n\nvector"),
+           QStringLiteral("Ошибка")}}},
+        // The library's English is not shown: a lack of memory and a failed
+        // file operation are told in Russian words.
+        {"out of memory", [] { throw std::bad_alloc(); },
+         {{ShownBox::Kind::error,
+           QStringLiteral("Команда «Вывод отчёта» прервана из-за непредвиденной ошибки.\n\nНедостаточно памяти."),
+           QStringLiteral("Ошибка")}}},
+        {"file operation",
+         [] {
+             throw std::filesystem::filesystem_error("cannot remove", std::filesystem::path("/tmp/a.docx"),
+                                                     std::make_error_code(std::errc::permission_denied));
+         },
+         {{ShownBox::Kind::error,
+           QStringLiteral("Команда «Вывод отчёта» прервана из-за непредвиденной ошибки.\n\nОшибка при работе с "
+                          "файлом «/tmp/a.docx»: нет прав доступа."),
+           QStringLiteral("Ошибка")}}},
+        {"system call",
+         [] { throw std::system_error(std::make_error_code(std::errc::too_many_symbolic_link_levels), "open"); },
+         {{ShownBox::Kind::error,
+           QStringLiteral("Команда «Вывод отчёта» прервана из-за непредвиденной ошибки.\n\nСлишком много "
+                          "символических ссылок (возможно, ссылка указывает сама на себя)."),
            QStringLiteral("Ошибка")}}},
         {"not an exception", [] { throw 1; },
          {{ShownBox::Kind::error, QStringLiteral("Команда «Вывод отчёта» прервана из-за непредвиденной ошибки."),

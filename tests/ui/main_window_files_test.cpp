@@ -1,5 +1,6 @@
 #include "main_window_fixture.h"
 
+#include "analysis/number_text.h"
 #include "files/project_json.h"
 #include "files/project_text.h"
 #include "files/test_folder.h"
@@ -13,11 +14,13 @@
 #include <QMenu>
 
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #ifndef Q_OS_WIN
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 // The file commands, the recent-files list and the report command of the main
@@ -126,6 +129,13 @@ TEST_F(MainWindowFiles, AFileThatCannotBeReadChangesNothing) {
     write_project_json(folder / "upper.JSON", records);  // read as a text project
     testing::write_bytes(folder / "broken.json", "{\"version\": \"2.3\", \"sections\": {");
     write_project_json(folder / "good.json", records);
+    // Far larger than any project: refused before a byte is read.
+    testing::write_bytes(folder / "big.qvrl", "");
+    std::filesystem::resize_file(folder / "big.qvrl", 50u * 1024 * 1024);
+#ifndef Q_OS_WIN
+    // A named pipe without a writer: opening it must not wait for one.
+    ASSERT_EQ(::mkfifo((folder / "pipe.json").c_str(), 0600), 0);
+#endif
     start();
     open(path_in(folder, "good.json"));
     type_into("edt_live_load", QStringLiteral("5"));
@@ -134,10 +144,15 @@ TEST_F(MainWindowFiles, AFileThatCannotBeReadChangesNothing) {
         const char* name;
         QString reason;
     } cases[] = {
-        {"broken.json", QStringLiteral("не является документом JSON")},
+        {"broken.json", QStringLiteral("ошибка синтаксиса JSON: строка 1, позиция 33 (файл обрывается).")},
         {"cut.qvrl", QStringLiteral("повреждён или неполон")},
         {"upper.JSON", QStringLiteral("повреждён или неполон")},
         {"missing.json", QStringLiteral("файл не найден")},
+        {"big.qvrl", QStringLiteral("файл слишком большой: 50") + QString::fromStdString(decimal_separator()) +
+                         QStringLiteral("0 МБ (52 428 800 байт), а файл проекта не может быть больше 16 МБ.")},
+#ifndef Q_OS_WIN
+        {"pipe.json", QStringLiteral("по этому пути находится именованный канал, а не файл.")},
+#endif
     };
     const ProjectRecords before = main().all_records();
     boxes.answer = MessageBoxes::Answer::no;  // the change is not saved first

@@ -125,6 +125,12 @@ TEST_F(MainWindowTest, RefusedFieldsNameTheirLabelAndLeaveTheDisplayCleared) {
         {"edt_h_f", QStringLiteral("0,0"),
          {Kind::error, QStringLiteral("Заданное значение (0,0") + range_positive,
           field("Толщина плиты над настилом, мм:")}},
+        // Above the upper bound that the message names.
+        {"edt_span", QStringLiteral("1e17"),
+         {Kind::error, QStringLiteral("Заданное значение (1e17") + range_positive, field("Пролёт, мм")}},
+        {"edt_live_load", QStringLiteral("1e308"),
+         {Kind::error, QStringLiteral("Заданное значение (1e308) выходит за рамки допустимого диапазона (0 : +1e16)"),
+          field("Временная  нагрузка, кН/м2")}},
     };
     start();
     for (const Case& c : cases) {

@@ -167,7 +167,7 @@ TEST_F(NumericInput, TooLongNumbersAndExpressionsGiveOneAfterTwoMessages) {
     EXPECT_EQ(boxes.shown, std::vector<ShownBox>{too_long_box(hundred_digits + QStringLiteral(" "))});
 }
 
-TEST_F(NumericInput, PositiveFieldRefusesOneMillionthAndLess) {
+TEST_F(NumericInput, PositiveFieldRefusesOneMillionthAndLessAndAbove1e16) {
     struct Case {
         const char16_t* text;
         bool accepted;
@@ -176,7 +176,12 @@ TEST_F(NumericInput, PositiveFieldRefusesOneMillionthAndLess) {
     const Case cases[] = {
         {u"17885", true, 17885},
         {u"1,1e-6", true, 1.1e-6},
-        {u"1e20", true, 1e20},  // the bound named in the message is not tested
+        // The upper bound that the message names holds too.
+        {u"1e16", true, 1e16},
+        {u"1e17", false, 1e17},
+        {u"1e308", false, 1e308},
+        {u"1,7976931348623157e308", false, 1.7976931348623157e308},
+        {u"1e16+2", false, 1e16 + 2},
         {u"1e-6", false, 1e-6},
         {u"0", false, 0},
         {u"", false, 0},
@@ -199,7 +204,7 @@ TEST_F(NumericInput, PositiveFieldRefusesOneMillionthAndLess) {
               QStringLiteral("Заданное значение () выходит за рамки допустимого диапазона (+1e-6 : +1e16)"));
 }
 
-TEST_F(NumericInput, NonNegativeFieldRefusesValuesBelowZero) {
+TEST_F(NumericInput, NonNegativeFieldRefusesValuesBelowZeroAndAbove1e16) {
     struct Case {
         const char16_t* text;
         bool accepted;
@@ -210,6 +215,8 @@ TEST_F(NumericInput, NonNegativeFieldRefusesValuesBelowZero) {
         {u"0", true, 0},
         {u"-0", true, 0},
         {u"1e16", true, 1e16},
+        {u"1e17", false, 1e17},
+        {u"1e308", false, 1e308},
         {u"2,5", true, 2.5},
         {u"-1 000,5", false, -1000.5},
         {u"-1e-300", false, -1e-300},

@@ -66,7 +66,7 @@ std::vector<DialogCase> dialog_cases() {
           {"edt_t_w", "Толщина стенки, мм:"}},
          value_of<TSteelSectionForm>([](const TSteelSectionForm& d) { return d.record().upper_fl_width; })},
         {"steel grade", [] { return std::make_unique<TDefineSteelForm>(); }, "btn_ok", "btn_cancel",
-         {{"edt_gamma_m", "Коэффициент надежности по материалу    m"}},
+         {{"edt_gamma_m", "Коэффициент надежности по материалу γm"}},
          value_of<TDefineSteelForm>([](const TDefineSteelForm& d) { return d.record().gamma_m; })},
         {"concrete", [] { return std::make_unique<TConcreteDefinitionForm>(); }, "btn_OK", "btn_cancel",
          {{"edt_phi_b_cr", "Коэффициент ползучести бетона:"},
@@ -218,7 +218,7 @@ TEST_F(PropertyDialogs, ZeroIsRefusedWhereItWouldDivide) {
     click(rebar, "bt_btn_Ok");
 
     const std::vector<ShownBox> expected = {
-        range_refusal("0", "Коэффициент надежности по материалу    m", true),
+        range_refusal("0", "Коэффициент надежности по материалу γm", true),
         range_refusal("0", "Предел текучести, [МПа]", true),
         range_refusal("0", "Шаг арматуры, мм:", true),
     };

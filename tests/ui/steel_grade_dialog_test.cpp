@@ -5,6 +5,7 @@
 
 #include "dialog_checks.h"
 
+#include <QLabel>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -104,6 +105,21 @@ TEST_F(SteelGradeDialog, TheSecondOfTwoEqualGradesStaysChosen) {
     dialog.fill_controls();
     EXPECT_EQ(grades()->currentIndex(), 4);
     EXPECT_EQ(strengths().front(), (QStringList{"От 8 до 16", "355", "470"}));
+}
+
+// The window draws the γ of the material factor over a gap in its label;
+// the message about the field names it whole.
+TEST_F(SteelGradeDialog, TheMaterialFactorIsNamedWholeInItsMessage) {
+    EXPECT_EQ(control<QLabel>(dialog, "lbl_gamma_m")->text(), QStringLiteral("Коэффициент надежности по материалу    m"));
+    EXPECT_EQ(control<QLabel>(dialog, "lbl_gamma_m_symbol")->text(), QStringLiteral("γ"));
+    testing::type_into(dialog, "edt_gamma_m", QStringLiteral("1e17"));
+    click(dialog, "btn_ok");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].caption,
+              QStringLiteral("Недопустимое числовое значение в поле \"Коэффициент надежности по материалу γm\""));
+    EXPECT_EQ(boxes.shown[0].text,
+              QStringLiteral("Заданное значение (1e17) выходит за рамки допустимого диапазона (+1e-6 : +1e16)"));
+    EXPECT_EQ(dialog.record().gamma_m, 1.025);
 }
 
 // The elastic constants and the density cannot be typed here: whatever a
