@@ -76,16 +76,16 @@ TConcreteDefinitionForm::TConcreteDefinitionForm(QWidget* parent)
     add(caption_pair(lbl_R_bn_, lbl_R_b_), comp_strength_);
     add(caption_pair(lbl_R_btn_, lbl_R_bt_), tens_strength_);
     add(lbl_E_b, E_b_);
-    add(numbers_->label("density"), numbers_->edit("density"));
-    add(numbers_->label("phi_b_cr"), numbers_->edit("phi_b_cr"));
+    add(numbers_->label(&ConcreteRecord::density), numbers_->edit(&ConcreteRecord::density));
+    add(numbers_->label(&ConcreteRecord::phi_b_cr), numbers_->edit(&ConcreteRecord::phi_b_cr));
     add(lbl_c_n_, c_n_);
-    for (const char* name : {"gamma_b", "gamma_bt", "epsilon_b_lim"}) add(numbers_->label(name), numbers_->edit(name));
+    for (const auto field : {&ConcreteRecord::gamma_b, &ConcreteRecord::gamma_bt, &ConcreteRecord::epsilon_b_lim}) add(numbers_->label(field), numbers_->edit(field));
     grid->setRowStretch(row, 1);
     root->addWidget(values, 1);
     root->addLayout(make_button_row("btn_OK", "btn_cancel", "btn_close"));
 
-    set_tab_order({classes_, numbers_->edit("density"), numbers_->edit("phi_b_cr"), numbers_->edit("gamma_b"),
-                   numbers_->edit("gamma_bt"), numbers_->edit("epsilon_b_lim")});
+    set_tab_order({classes_, numbers_->edit(&ConcreteRecord::density), numbers_->edit(&ConcreteRecord::phi_b_cr), numbers_->edit(&ConcreteRecord::gamma_b),
+                   numbers_->edit(&ConcreteRecord::gamma_bt), numbers_->edit(&ConcreteRecord::epsilon_b_lim)});
 
     connect(classes_, &QComboBox::activated, this, [this] {
         run_command(QStringLiteral("Выбор класса бетона"), [this] { cmb_bx_concrete_grade_listChange(); });
@@ -98,7 +98,7 @@ TConcreteDefinitionForm::TConcreteDefinitionForm(QWidget* parent)
 
 void TConcreteDefinitionForm::show_code_controls(int code) {
     const bool sp266 = code != code_sp35;
-    const std::initializer_list<QWidget*> sp266_controls = {numbers_->label("phi_b_cr"), numbers_->edit("phi_b_cr"),
+    const std::initializer_list<QWidget*> sp266_controls = {numbers_->label(&ConcreteRecord::phi_b_cr), numbers_->edit(&ConcreteRecord::phi_b_cr),
                                                             lbl_R_bn_, lbl_R_btn_};
     const std::initializer_list<QWidget*> sp35_controls = {lbl_c_n_, c_n_, lbl_R_b_, lbl_R_bt_};
     for (QWidget* control : sp266_controls) control->setVisible(sp266);
@@ -154,17 +154,12 @@ void TConcreteDefinitionForm::fill_controls() {
     numbers_->fill(record_);
 }
 
-void TConcreteDefinitionForm::gather_controls() {
-    require_selection(*classes_, QStringLiteral("Класс бетона не выбран"));
-    record_.conc_grade = classes_->currentText().toStdString();
-    record_.grade_index = classes_->currentIndex();
-    numbers_->gather(record_);
-}
-
 // The creep factor is checked in both codes, also while it is hidden.
-void TConcreteDefinitionForm::validate_controls() {
+void TConcreteDefinitionForm::read_controls(ConcreteRecord& record, bool checked) const {
     require_selection(*classes_, QStringLiteral("Класс бетона не выбран"));
-    numbers_->validate();
+    record.conc_grade = classes_->currentText().toStdString();
+    record.grade_index = classes_->currentIndex();
+    numbers_->read(record, checked);
 }
 
 QString TConcreteDefinitionForm::get_summary() const { return QString::fromStdString(record_.conc_grade); }

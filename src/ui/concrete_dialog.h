@@ -24,8 +24,6 @@ public:
     explicit TConcreteDefinitionForm(QWidget* parent = nullptr);
 
     void fill_controls() override;
-    void gather_controls() override;
-    void validate_controls() override;
     QString get_summary() const override;
 
     // The class list and the shown values of one design code; the first
@@ -35,6 +33,7 @@ public:
 
 
 protected:
+    void read_controls(ConcreteRecord& record, bool checked) const override;
     void show_command() override {}
 
 private:

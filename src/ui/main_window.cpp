@@ -126,8 +126,8 @@ TQuorvelMainForm::TQuorvelMainForm(QWidget* parent)
     // The numeric fields of the record (one label and one edit each, made
     // by number_rows_); the pages place them by field.
     for (const auto& row : number_rows_.rows()) row.edit->setFixedSize(number_edit_width, control_height);
-    lbl_trib_width_left = number_rows_.label("spacing_left");
-    lbl_trib_width_right = number_rows_.label("spacing_right");
+    lbl_trib_width_left = number_rows_.label(&ProjectRecord::spacing_left);
+    lbl_trib_width_right = number_rows_.label(&ProjectRecord::spacing_right);
 
     build_menu_and_tool_bar();
 
@@ -290,7 +290,7 @@ QWidget* TQuorvelMainForm::build_static_scheme_page() {
     top->setSpacing(4);
     column->addWidget(top_row);
 
-    const auto add_number_row = [this](QGridLayout* grid, int row, std::string_view field) {
+    const auto add_number_row = [this](QGridLayout* grid, int row, double ProjectRecord::*field) {
         grid->addWidget(number_rows_.label(field), row, 0);
         grid->addWidget(number_rows_.edit(field), row, 1);
     };
@@ -299,9 +299,9 @@ QWidget* TQuorvelMainForm::build_static_scheme_page() {
     // factors above the other factors.
     QGroupBox* topology = make_named<QGroupBox>("GrpBxTopology", QStringLiteral("  Топология  "), page);
     QGridLayout* grid = make_form_grid(topology);
-    add_number_row(grid, 0, "span");
-    add_number_row(grid, 1, "spacing_left");
-    add_number_row(grid, 2, "spacing_right");
+    add_number_row(grid, 0, &ProjectRecord::span);
+    add_number_row(grid, 1, &ProjectRecord::spacing_left);
+    add_number_row(grid, 2, &ProjectRecord::spacing_right);
     chck_bx_end_beam = make_named<QCheckBox>("chck_bx_end_beam", QStringLiteral("Крайняя балка"), topology);
     grid->addWidget(chck_bx_end_beam, 3, 0, 1, 2);
     grid->addWidget(make_named<QLabel>("lbl_number_propping_supports", QStringLiteral("Монтажные опоры"),
@@ -330,12 +330,12 @@ QWidget* TQuorvelMainForm::build_static_scheme_page() {
     grid->addWidget(make_named<QLabel>("lbl_SW_conc", QStringLiteral("Вес свежеулож. бетона,  кН/м2"), loads),
                     2, 0);
     grid->addWidget(edt_SW_conc, 2, 1);
-    add_number_row(grid, 3, "SW_add_concrete");
-    add_number_row(grid, 4, "DL_I");
+    add_number_row(grid, 3, &ProjectRecord::SW_add_concrete);
+    add_number_row(grid, 4, &ProjectRecord::DL_I);
     grid->addWidget(make_bold_label("lbl_loads_second_stage", QStringLiteral("Вторая стадия"), loads),
                     5, 0, 1, 2);
-    add_number_row(grid, 6, "DL_II");
-    add_number_row(grid, 7, "LL");
+    add_number_row(grid, 6, &ProjectRecord::DL_II);
+    add_number_row(grid, 7, &ProjectRecord::LL);
     btn_add_impacts =
         make_named<QPushButton>("btn_add_impacts", QStringLiteral("Дополнительные воздействия"), loads);
     btn_add_impacts->setFixedHeight(control_height + 2);
@@ -349,15 +349,15 @@ QWidget* TQuorvelMainForm::build_static_scheme_page() {
     grid->addWidget(
         make_bold_label("lbl_factors_first_stage", QStringLiteral("Первая стадия"), factors), 0, 0,
         1, 2);
-    add_number_row(grid, 1, "gamma_f_st_SW");
-    add_number_row(grid, 2, "gamma_f_concrete_SW");
-    add_number_row(grid, 3, "gamma_f_add_concrete_SW");
-    add_number_row(grid, 4, "gamma_f_DL_I");
+    add_number_row(grid, 1, &ProjectRecord::gamma_f_st_SW);
+    add_number_row(grid, 2, &ProjectRecord::gamma_f_concrete_SW);
+    add_number_row(grid, 3, &ProjectRecord::gamma_f_add_concrete_SW);
+    add_number_row(grid, 4, &ProjectRecord::gamma_f_DL_I);
     grid->addWidget(
         make_bold_label("lbl_factors_second_stage", QStringLiteral("Вторая стадия"), factors), 5, 0,
         1, 2);
-    add_number_row(grid, 6, "gamma_f_DL_II");
-    add_number_row(grid, 7, "gamma_f_LL");
+    add_number_row(grid, 6, &ProjectRecord::gamma_f_DL_II);
+    add_number_row(grid, 7, &ProjectRecord::gamma_f_LL);
     grid->setRowStretch(8, 1);
     top->addWidget(factors);
 
@@ -366,9 +366,9 @@ QWidget* TQuorvelMainForm::build_static_scheme_page() {
     QGroupBox* working = make_named<QGroupBox>("grp_bx_working_conditions_factors",
                                     QStringLiteral(" Коэффициенты условий работы "), page);
     grid = make_form_grid(working);
-    add_number_row(grid, 0, "gamma_c");
-    add_number_row(grid, 1, "gamma_bi");
-    add_number_row(grid, 2, "gamma_si");
+    add_number_row(grid, 0, &ProjectRecord::gamma_c);
+    add_number_row(grid, 1, &ProjectRecord::gamma_bi);
+    add_number_row(grid, 2, &ProjectRecord::gamma_si);
     last_column->addWidget(working);
     // Two lines per factor: the captions are long.
     QGroupBox* other =
@@ -378,12 +378,12 @@ QWidget* TQuorvelMainForm::build_static_scheme_page() {
     // Each factor at the top of its row, so that the second takes the first
     // one's place when the first is hidden.
     int row = 0;
-    for (const char* field : {"sheeting_continuity_coeff", "quasi_perm_load_fact"}) {
+    for (const auto field : {&ProjectRecord::sheeting_continuity_coeff, &ProjectRecord::quasi_perm_load_fact}) {
         grid->addWidget(number_rows_.label(field), row, 0, Qt::AlignTop);
         grid->addWidget(number_rows_.edit(field), row++, 1, Qt::AlignTop);
     }
-    number_rows_.label("sheeting_continuity_coeff")->setWordWrap(true);
-    number_rows_.label("quasi_perm_load_fact")->setWordWrap(true);
+    number_rows_.label(&ProjectRecord::sheeting_continuity_coeff)->setWordWrap(true);
+    number_rows_.label(&ProjectRecord::quasi_perm_load_fact)->setWordWrap(true);
     grid->setRowStretch(2, 1);
     last_column->addWidget(other, 1);
     top->addLayout(last_column);
@@ -481,10 +481,10 @@ QWidget* TQuorvelMainForm::build_section_page() {
 
     grp_bx_flat_slab = make_named<QGroupBox>("grp_bx_flat_slab", QStringLiteral("Плоская плита"), page);
     QGridLayout* grid = make_form_grid(grp_bx_flat_slab);
-    grid->addWidget(number_rows_.label("h_f_flat"), 0, 0);
-    grid->addWidget(number_rows_.edit("h_f_flat"), 0, 1);
-    grid->addWidget(number_rows_.label("gap"), 1, 0);
-    grid->addWidget(number_rows_.edit("gap"), 1, 1);
+    grid->addWidget(number_rows_.label(&ProjectRecord::h_f_flat), 0, 0);
+    grid->addWidget(number_rows_.edit(&ProjectRecord::h_f_flat), 0, 1);
+    grid->addWidget(number_rows_.label(&ProjectRecord::gap), 1, 0);
+    grid->addWidget(number_rows_.edit(&ProjectRecord::gap), 1, 1);
     grid->setRowStretch(2, 1);
     left->addWidget(grp_bx_flat_slab);
 
@@ -498,8 +498,8 @@ QWidget* TQuorvelMainForm::build_section_page() {
         make_drop_down_list("cmb_bx_corrugated_sheeting_part_number", {}, grp_bx_corrugated_slab);
     cmb_bx_corrugated_sheeting_part_number->setFixedWidth(116);
     grid->addWidget(cmb_bx_corrugated_sheeting_part_number, 0, 1);
-    grid->addWidget(number_rows_.label("h_f"), 1, 0);
-    grid->addWidget(number_rows_.edit("h_f"), 1, 1);
+    grid->addWidget(number_rows_.label(&ProjectRecord::h_f), 1, 0);
+    grid->addWidget(number_rows_.edit(&ProjectRecord::h_f), 1, 1);
     chck_bx_wider_flange_up = make_named<QCheckBox>("chck_bx_wider_flange_up",
                                              QStringLiteral(" Широкие полки сверху"), grp_bx_corrugated_slab);
     chck_bx_sheet_orient_along = make_named<QCheckBox>("chck_bx_sheet_orient_along",
@@ -592,8 +592,8 @@ QWidget* TQuorvelMainForm::build_bottom_row() {
     row->addSpacing(8);
     row->addWidget(rd_grp_code);
     row->addStretch(1);
-    row->addWidget(number_rows_.label("max_elem_length"));
-    row->addWidget(number_rows_.edit("max_elem_length"));
+    row->addWidget(number_rows_.label(&ProjectRecord::max_elem_length));
+    row->addWidget(number_rows_.edit(&ProjectRecord::max_elem_length));
 
     connect(calculate, &QPushButton::clicked, this, &TQuorvelMainForm::BtnCalculateClick);
     connect(btn_report, &QPushButton::clicked, this, &TQuorvelMainForm::btn_reportClick);

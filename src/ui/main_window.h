@@ -5,7 +5,6 @@
 #include <QStringList>
 
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "records/records.h"

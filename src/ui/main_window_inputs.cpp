@@ -15,6 +15,7 @@
 #include <QShowEvent>
 #include <QTabWidget>
 
+#include <functional>
 #include <utility>
 
 #include "files/message_text.h"
@@ -140,32 +141,35 @@ void TQuorvelMainForm::fill_controls() {
 
 void TQuorvelMainForm::gather_controls() {
     ProjectRecord& r = project_record_;
+    // The choices stand between the numbers in the record's gather order:
+    // each group is read right after the number it follows.
+    const std::pair<double ProjectRecord::*, std::function<void()>> choices[] = {
+        {&ProjectRecord::spacing_right,
+         [&] {
+             r.end_beam = chck_bx_end_beam->isChecked();
+             r.propp_supps_count = cmb_bx_number_propping_supports->currentIndex();
+         }},
+        {&ProjectRecord::quasi_perm_load_fact,
+         [&] {
+             r.impact = cmb_bx_impact->currentIndex();
+             r.internal_forces_type = rd_grp_internal_forces_type->item_index();
+             r.code = rd_grp_code->item_index();
+         }},
+        {&ProjectRecord::max_elem_length, [&] { r.slab_type = rdgrp_slab_type->item_index(); }},
+        {&ProjectRecord::h_f,
+         [&] {
+             r.corrugated_sheeting_part_number = cmb_bx_corrugated_sheeting_part_number->currentText().toStdString();
+             r.corrugated_sheeting_index = cmb_bx_corrugated_sheeting_part_number->currentIndex();
+             r.is_wider_flange_up = chck_bx_wider_flange_up->isChecked();
+             r.is_oriented_along = chck_bx_sheet_orient_along->isChecked();
+         }},
+    };
     for (const auto& row : number_rows_.rows()) {
-        const NumberField<ProjectRecord>& field = *row.field;
-        // The label's caption as it stands names the field (the left spacing
-        // of an edge beam is the slab's overhang).
-        const QString label = NumberRows<ProjectRecord>::caption(row);
-        const QString text = row.edit->text();
-        if (field.check == NumberCheck::positive) {
-            require_positive_field(label, text, r.*field.member);
-        } else {
-            require_non_negative_field(label, text, r.*field.member);
-        }
-        // The choices stand between the numbers in the record's gather order.
-        if (field.name == "spacing_right") {
-            r.end_beam = chck_bx_end_beam->isChecked();
-            r.propp_supps_count = cmb_bx_number_propping_supports->currentIndex();
-        } else if (field.name == "quasi_perm_load_fact") {
-            r.impact = cmb_bx_impact->currentIndex();
-            r.internal_forces_type = rd_grp_internal_forces_type->item_index();
-            r.code = rd_grp_code->item_index();
-        } else if (field.name == "max_elem_length") {
-            r.slab_type = rdgrp_slab_type->item_index();
-        } else if (field.name == "h_f") {
-            r.corrugated_sheeting_part_number = cmb_bx_corrugated_sheeting_part_number->currentText().toStdString();
-            r.corrugated_sheeting_index = cmb_bx_corrugated_sheeting_part_number->currentIndex();
-            r.is_wider_flange_up = chck_bx_wider_flange_up->isChecked();
-            r.is_oriented_along = chck_bx_sheet_orient_along->isChecked();
+        // Checked, each named by its label's caption as it stands (the left
+        // spacing of an edge beam is the slab's overhang).
+        number_rows_.read_row(row, r, true);
+        for (const auto& [after, gather] : choices) {
+            if (after == row.field->member) gather();
         }
     }
 }
@@ -206,8 +210,8 @@ void TQuorvelMainForm::change_code(int code) {
 
 void TQuorvelMainForm::set_main_mode_sp266() {
     btn_add_impacts->show();
-    number_rows_.label("sheeting_continuity_coeff")->show();
-    number_rows_.edit("sheeting_continuity_coeff")->show();
+    number_rows_.label(&ProjectRecord::sheeting_continuity_coeff)->show();
+    number_rows_.edit(&ProjectRecord::sheeting_continuity_coeff)->show();
     rdgrp_slab_type->set_item_index(slab_flat);
     rdgrp_slab_type->button(slab_on_sheeting)->show();
     grp_bx_corrugated_slab->hide();
@@ -224,8 +228,8 @@ void TQuorvelMainForm::set_main_mode_sp35() {
     btn_add_impacts->hide();
     // An open window of additional stresses goes with its button; its values stay.
     if (dialogs_.add_impacts) dialogs_.add_impacts->hide();
-    number_rows_.label("sheeting_continuity_coeff")->hide();
-    number_rows_.edit("sheeting_continuity_coeff")->hide();
+    number_rows_.label(&ProjectRecord::sheeting_continuity_coeff)->hide();
+    number_rows_.edit(&ProjectRecord::sheeting_continuity_coeff)->hide();
 }
 
 void TQuorvelMainForm::update_summaries() {
@@ -306,7 +310,8 @@ void TQuorvelMainForm::BtBtnShearStudsChoiceClick() {
     run_command(QStringLiteral("Выбрать/изменить упоры"), [this] {
         // The stud layout picture is drawn for the span as typed.
         double span = 0;
-        require_positive_field(number_rows_.label("span")->text(), number_rows_.edit("span")->text(), span);
+        const auto& span_row = number_rows_.row(&ProjectRecord::span);
+        require_field(span_row.field->check, NumberRows<ProjectRecord>::caption(span_row), span_row.edit->text(), span);
         dialogs_.stud->set_beam_span(span);
         dialogs_.stud->exec();
     });

@@ -50,15 +50,16 @@ public:
 
     const std::vector<Row>& rows() const { return rows_; }
 
-    // The row of the record field `name`; a name outside the table is a
+    // The row of the record field `member`; a member outside the table is a
     // programming fault.
-    const Row& row(std::string_view name) const {
+    const Row& row(double Record::*member) const {
         for (const Row& r : rows_) {
-            if (r.field->name == name) return r;
+            if (r.field->member == member) return r;
         }
-        throw std::logic_error("no numeric field " + std::string(name));
+        throw std::logic_error("no numeric row for this member");
     }
-    QLabel* label(std::string_view name) const { return row(name).label; }
+    QLabel* label(double Record::*member) const { return row(member).label; }
+    QLineEdit* edit(double Record::*member) const { return row(member).edit; }
 
     // The name of the row's field in messages: the label's text as it
     // stands (a window may change it, as the main window names the left
@@ -69,35 +70,31 @@ public:
         if (!r.field->label_text.empty()) return QString::fromUtf8(whole.data(), qsizetype(whole.size()));
         return r.label->text();
     }
-    QLineEdit* edit(std::string_view name) const { return row(name).edit; }
 
     // Every edit shows its field in the general number form.
     void fill(const Record& record) const {
         for (const Row& r : rows_) r.edit->setText(format_general(record.*(r.field->member)));
     }
 
-    // Every field the user can type takes the value its text evaluates to,
-    // unchecked; a text that is no number leaves the field as it was. The
-    // read-only fields are shown only, so the record stays their source.
-    void gather(Record& record) const {
-        for (const Row& r : rows_) {
-            if (r.field->read_only) continue;
-            if (const std::optional<double> value = field_value(r.edit->text())) record.*(r.field->member) = *value;
+    // The row's field takes the value its text evaluates to. Checked, the
+    // value must lie in the field's range: a refusal, named by the row's
+    // caption, shows its message and throws FieldRefused (the field then
+    // holds the refused value). Unchecked, a text that is no number leaves
+    // the field as it was. A read-only field is shown only, so the record
+    // stays its source.
+    void read_row(const Row& r, Record& record, bool checked) const {
+        if (r.field->read_only) return;
+        double& field = record.*(r.field->member);
+        if (checked) {
+            require_field(r.field->check, caption(r), r.edit->text(), field);
+        } else if (const std::optional<double> value = field_value(r.edit->text())) {
+            field = *value;
         }
     }
 
-    // The checks in table order, each named by its label's caption; the
-    // first refusal has shown its message and throws FieldRefused.
-    void validate() const {
-        for (const Row& r : rows_) {
-            if (r.field->read_only) continue;
-            double value = 0;
-            if (r.field->check == NumberCheck::positive) {
-                require_positive_field(caption(r), r.edit->text(), value);
-            } else {
-                require_non_negative_field(caption(r), r.edit->text(), value);
-            }
-        }
+    // read_row of every row in table order.
+    void read(Record& record, bool checked) const {
+        for (const Row& r : rows_) read_row(r, record, checked);
     }
 
 private:

@@ -231,14 +231,16 @@ void require_number_field(const QString& label, const QString& text, double& val
     if (parse_number_field(label, text, value) == FieldCheck::refused) throw FieldRefused(field_caption(label));
 }
 
+void require_field(NumberCheck check, const QString& label, const QString& text, double& value) {
+    if (check_range(check, label, text, value) == FieldCheck::refused) throw FieldRefused(field_caption(label));
+}
+
 void require_positive_field(const QString& label, const QString& text, double& value) {
-    if (check_positive_field(label, text, value) == FieldCheck::refused) throw FieldRefused(field_caption(label));
+    require_field(NumberCheck::positive, label, text, value);
 }
 
 void require_non_negative_field(const QString& label, const QString& text, double& value) {
-    if (check_non_negative_field(label, text, value) == FieldCheck::refused) {
-        throw FieldRefused(field_caption(label));
-    }
+    require_field(NumberCheck::non_negative, label, text, value);
 }
 
 }  // namespace qv

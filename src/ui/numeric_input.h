@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "records/record_fields.h"
+
 #include <optional>
 #include <stdexcept>
 
@@ -65,5 +67,7 @@ std::optional<double> field_value(const QString& text);
 void require_number_field(const QString& label, const QString& text, double& value);
 void require_positive_field(const QString& label, const QString& text, double& value);
 void require_non_negative_field(const QString& label, const QString& text, double& value);
+// require_positive_field or require_non_negative_field as `check` says.
+void require_field(NumberCheck check, const QString& label, const QString& text, double& value);
 
 }  // namespace qv

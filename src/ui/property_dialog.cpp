@@ -22,22 +22,12 @@ PropertyDialog::PropertyDialog(const QString& caption, QSize client_size, QWidge
     setModal(true);
 }
 
-bool PropertyDialog::store() {
-    const bool changed = gather_changes();
-    emit record_stored(changed);
-    return changed;
-}
-
-void PropertyDialog::apply_command() {
-    validate_controls();
-    store();
-}
+void PropertyDialog::apply_command() { prepare_store()(); }
 
 void PropertyDialog::cancel_command() { fill_controls(); }
 
 void PropertyDialog::close_command() {
-    validate_controls();
-    store();
+    prepare_store()();
     accept();
 }
 

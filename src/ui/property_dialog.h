@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 
 class QComboBox;
@@ -37,18 +38,20 @@ public:
     // Controls to record, every field, without range checks. A field whose
     // text the numeric parser refuses keeps its old value. A list without a
     // selection is refused (message, FieldRefused) before anything is stored.
-    // Callers outside the dialog store through store(), which announces it.
+    // Stores silently: whatever shows the record is not told.
     virtual void gather_controls() = 0;
     // The dialog's checks in its fixed order; the first refusal shows its
     // message and throws FieldRefused. Stores nothing.
     virtual void validate_controls() = 0;
+    // The controls read and checked once, as validate_controls checks them;
+    // what is returned stores the values read, as store() does, when called.
+    virtual std::function<void()> prepare_store() = 0;
+    // gather_controls into the record, then record_stored with whether the
+    // record changed. True when it changed.
+    virtual bool store() = 0;
     // The short text of the main window's panel for this dialog, from the
     // record.
     virtual QString get_summary() const = 0;
-
-    // gather_controls, then record_stored with whether the record changed.
-    // True when it changed.
-    bool store();
 
 signals:
     // After every store into the record; `changed` when the record now
@@ -56,9 +59,6 @@ signals:
     void record_stored(bool changed);
 
 protected:
-    // gather_controls; true when the record changed.
-    virtual bool gather_changes() = 0;
-
     // The steps behind the buttons and the show event; the handlers run them
     // inside their catch boundary.
     virtual void apply_command();   // "Применить": validate, then store
@@ -86,7 +86,9 @@ private:
     std::array<QPushButton*, 3> buttons_{};
 };
 
-// A property dialog and the record it owns.
+// A property dialog and the record it owns. Each dialog reads its controls
+// in one place, read_controls; the protocol's gathers, checks and stores are
+// built on it.
 template <class Record>
 class RecordDialog : public PropertyDialog {
 public:
@@ -95,11 +97,37 @@ public:
     Record& record() { return record_; }
     const Record& record() const { return record_; }
 
+    void gather_controls() final { read_controls(record_, false); }
+    void validate_controls() final { (void)checked_record(); }
+    std::function<void()> prepare_store() final {
+        return [this, values = checked_record()] { store_record(values); };
+    }
+    bool store() final {
+        Record values = record_;
+        read_controls(values, false);
+        return store_record(values);
+    }
+
 protected:
-    bool gather_changes() final {
-        const Record before = record_;
-        gather_controls();
-        return !(record_ == before);
+    // The controls into `record`, over what it holds: first each list's
+    // selection (none is refused with its message and FieldRefused), then
+    // every field; numbers checked in the dialog's order when `checked`
+    // (NumberRows::read_row).
+    virtual void read_controls(Record& record, bool checked) const = 0;
+
+    // The record as the controls give it, checked.
+    Record checked_record() const {
+        Record values = record_;
+        read_controls(values, true);
+        return values;
+    }
+
+    // `values` into the record, announced with whether it changed.
+    bool store_record(const Record& values) {
+        const bool changed = !(values == record_);
+        record_ = values;
+        emit this->record_stored(changed);
+        return changed;
     }
 
     Record record_;

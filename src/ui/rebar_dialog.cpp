@@ -50,23 +50,23 @@ TRebarDefinitionForm::TRebarDefinitionForm(QWidget* parent)
     };
     add(material_grid, row, class_label, classes_);
     add(material_grid, row, R_s_n_label, R_s_n_);
-    for (const char* name : {"E_s", "safety_factor", "diameter"}) {
-        add(material_grid, row, numbers_->label(name), numbers_->edit(name));
+    for (const auto field : {&RebarRecord::E_s, &RebarRecord::safety_factor, &RebarRecord::diameter}) {
+        add(material_grid, row, numbers_->label(field), numbers_->edit(field));
     }
     material_grid->setRowStretch(row, 1);
     row = 0;
-    for (const char* name : {"b", "a_u", "a_l"}) {
-        numbers_->label(name)->setParent(layout);
-        numbers_->edit(name)->setParent(layout);
-        add(layout_grid, row, numbers_->label(name), numbers_->edit(name));
+    for (const auto field : {&RebarRecord::b, &RebarRecord::a_u, &RebarRecord::a_l}) {
+        numbers_->label(field)->setParent(layout);
+        numbers_->edit(field)->setParent(layout);
+        add(layout_grid, row, numbers_->label(field), numbers_->edit(field));
     }
     layout_grid->setRowStretch(row, 1);
     groups->addWidget(material, 1);
     groups->addWidget(layout, 1);
     root->addLayout(make_button_row("bt_btn_Ok", "bt_btn_cancel", "btn_close"));
 
-    set_tab_order({classes_, numbers_->edit("E_s"), numbers_->edit("safety_factor"), numbers_->edit("diameter"),
-                   numbers_->edit("b"), numbers_->edit("a_u"), numbers_->edit("a_l")});
+    set_tab_order({classes_, numbers_->edit(&RebarRecord::E_s), numbers_->edit(&RebarRecord::safety_factor), numbers_->edit(&RebarRecord::diameter),
+                   numbers_->edit(&RebarRecord::b), numbers_->edit(&RebarRecord::a_u), numbers_->edit(&RebarRecord::a_l)});
 
     set_list_items(*classes_, rebar_grade_names());
     connect(classes_, &QComboBox::activated, this,
@@ -79,16 +79,11 @@ void TRebarDefinitionForm::fill_controls() {
     numbers_->fill(record_);
 }
 
-void TRebarDefinitionForm::gather_controls() {
+void TRebarDefinitionForm::read_controls(RebarRecord& record, bool checked) const {
     require_selection(*classes_, QStringLiteral("Класс арматуры не выбран"));
-    record_.grade_index = classes_->currentIndex();
-    record_.rebar_grade = classes_->currentText().toStdString();
-    numbers_->gather(record_);
-}
-
-void TRebarDefinitionForm::validate_controls() {
-    require_selection(*classes_, QStringLiteral("Класс арматуры не выбран"));
-    numbers_->validate();
+    record.grade_index = classes_->currentIndex();
+    record.rebar_grade = classes_->currentText().toStdString();
+    numbers_->read(record, checked);
 }
 
 QString TRebarDefinitionForm::get_summary() const { return QString::fromStdString(record_.rebar_grade); }

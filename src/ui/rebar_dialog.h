@@ -21,10 +21,11 @@ public:
     explicit TRebarDefinitionForm(QWidget* parent = nullptr);
 
     void fill_controls() override;
-    void gather_controls() override;
-    void validate_controls() override;
     QString get_summary() const override;
 
+
+protected:
+    void read_controls(RebarRecord& record, bool checked) const override;
 
 private:
     // R_sn of the selected class; blank without one.

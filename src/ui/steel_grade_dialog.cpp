@@ -62,23 +62,23 @@ TDefineSteelForm::TDefineSteelForm(QWidget* parent)
     left->addWidget(standards_);
     left->addWidget(grades_);
 
-    const auto add = [this](QGridLayout* grid, int row, const char* name) {
-        add_form_row(*grid, row, numbers_->label(name), numbers_->edit(name), 56);
+    const auto add = [this](QGridLayout* grid, int row, double SteelRecord::*field) {
+        add_form_row(*grid, row, numbers_->label(field), numbers_->edit(field), 56);
     };
     auto* elastic = new QGroupBox(QStringLiteral(" Упругие свойства "), this);
     auto* elastic_grid = new QGridLayout(elastic);
     elastic_grid->setContentsMargins(6, 2, 6, 4);
     elastic_grid->setVerticalSpacing(3);
     int row = 0;
-    for (const char* name : {"E", "G", "nu"}) {
-        numbers_->edit(name)->setParent(elastic);
-        numbers_->label(name)->setParent(elastic);
-        add(elastic_grid, row++, name);
+    for (const auto field : {&SteelRecord::E, &SteelRecord::G, &SteelRecord::nu}) {
+        numbers_->edit(field)->setParent(elastic);
+        numbers_->label(field)->setParent(elastic);
+        add(elastic_grid, row++, field);
     }
     left->addWidget(elastic);
     auto* density_row = new QGridLayout;
     density_row->setContentsMargins(7, 0, 7, 0);
-    add(density_row, 0, "density");
+    add(density_row, 0, &SteelRecord::density);
     left->addLayout(density_row);
     left->addStretch(1);
     columns->addLayout(left, 1);
@@ -116,17 +116,17 @@ TDefineSteelForm::TDefineSteelForm(QWidget* parent)
     // (the caption itself names the field in messages and stays as it is).
     auto* factor_row = new QHBoxLayout;
     factor_row->setContentsMargins(7, 0, 0, 0);
-    QLabel* gamma_label = numbers_->label("gamma_m");
+    QLabel* gamma_label = numbers_->label(&SteelRecord::gamma_m);
     gamma_label->installEventFilter(this);
     gamma_symbol_ = make_named<QLabel>("lbl_gamma_m_symbol", QStringLiteral("γ"), gamma_label);
-    numbers_->edit("gamma_m")->setFixedWidth(56);
+    numbers_->edit(&SteelRecord::gamma_m)->setFixedWidth(56);
     factor_row->addWidget(gamma_label);
-    factor_row->addWidget(numbers_->edit("gamma_m"));
+    factor_row->addWidget(numbers_->edit(&SteelRecord::gamma_m));
     factor_row->addStretch(1);
     root->addLayout(factor_row);
     root->addLayout(make_button_row("btn_ok", "btn_cancel", "btn_close"));
 
-    set_tab_order({standards_, grades_, numbers_->edit("gamma_m")});
+    set_tab_order({standards_, grades_, numbers_->edit(&SteelRecord::gamma_m)});
 
     set_list_items(*standards_, steel_standard_names());
 
@@ -144,19 +144,15 @@ void TDefineSteelForm::fill_controls() {
     numbers_->fill(record_);
 }
 
-void TDefineSteelForm::gather_controls() {
-    require_selection(*grades_, QStringLiteral("Марка стали не выбрана"));
-    record_.standard_index = standards_->currentIndex();
-    record_.grade_index = grades_->currentIndex();
-    record_.steel_grade = grades_->currentText().toStdString();
-    numbers_->gather(record_);
-}
-
 // The elastic constants and the density cannot be typed here, so they are
-// not checked: a project file can never lock the dialog with one of them.
-void TDefineSteelForm::validate_controls() {
+// neither read nor checked: a project file can never lock the dialog with
+// one of them.
+void TDefineSteelForm::read_controls(SteelRecord& record, bool checked) const {
     require_selection(*grades_, QStringLiteral("Марка стали не выбрана"));
-    numbers_->validate();
+    record.standard_index = standards_->currentIndex();
+    record.grade_index = grades_->currentIndex();
+    record.steel_grade = grades_->currentText().toStdString();
+    numbers_->read(record, checked);
 }
 
 QString TDefineSteelForm::get_summary() const { return QString::fromStdString(record_.steel_grade); }
@@ -196,7 +192,7 @@ void TDefineSteelForm::cmb_bx_standardChange() {
 void TDefineSteelForm::cmb_bx_steel_gradesChange() { fill_strength_grid(); }
 
 void TDefineSteelForm::place_gamma_symbol() {
-    const QLabel* label = numbers_->label("gamma_m");
+    const QLabel* label = numbers_->label(&SteelRecord::gamma_m);
     const QString caption = label->text();
     const qsizetype gap_end = caption.lastIndexOf(QLatin1Char(' ')) + 1;
     qsizetype gap_start = gap_end;
@@ -210,7 +206,7 @@ void TDefineSteelForm::place_gamma_symbol() {
 }
 
 bool TDefineSteelForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && watched == numbers_->label("gamma_m")) place_gamma_symbol();
+    if (event->type() == QEvent::Resize && watched == numbers_->label(&SteelRecord::gamma_m)) place_gamma_symbol();
     return PropertyDialog::eventFilter(watched, event);
 }
 

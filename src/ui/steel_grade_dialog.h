@@ -22,12 +22,11 @@ public:
     explicit TDefineSteelForm(QWidget* parent = nullptr);
 
     void fill_controls() override;
-    void gather_controls() override;
-    void validate_controls() override;
     QString get_summary() const override;
 
 
 protected:
+    void read_controls(SteelRecord& record, bool checked) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

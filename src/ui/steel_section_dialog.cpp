@@ -238,9 +238,9 @@ TSteelSectionForm::TSteelSectionForm(QWidget* parent)
 
     root->addLayout(make_button_row("btk_ok", "btn_cancel", "btn_close"));
 
-    set_tab_order({pages_, series_->button(0), profiles_, plates_->edit("upper_fl_width"),
-                   plates_->edit("upper_fl_thick"), plates_->edit("lower_fl_width"), plates_->edit("lower_fl_thick"),
-                   plates_->edit("web_height"), plates_->edit("web_thick")});
+    set_tab_order({pages_, series_->button(0), profiles_, plates_->edit(&SteelSectionRecord::upper_fl_width),
+                   plates_->edit(&SteelSectionRecord::upper_fl_thick), plates_->edit(&SteelSectionRecord::lower_fl_width), plates_->edit(&SteelSectionRecord::lower_fl_thick),
+                   plates_->edit(&SteelSectionRecord::web_height), plates_->edit(&SteelSectionRecord::web_thick)});
 
     connect(series_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked) run_command(QStringLiteral("Выбор типа профиля"), [this, id] { rd_grp_rolled_sect_typeClick(id); });
@@ -275,18 +275,15 @@ void TSteelSectionForm::fill_controls() {
     pages_->setCurrentIndex(record_.sect_type == section_welded ? 1 : 0);
 }
 
-void TSteelSectionForm::gather_controls() {
+// The plates are checked whatever the page: a rolled section cannot be
+// stored while a plate edit holds a refused value.
+void TSteelSectionForm::read_controls(SteelSectionRecord& record, bool checked) const {
     require_selection(*profiles_, QStringLiteral("Номер профиля не выбран"));
-    record_.name = profiles_->currentText().toStdString();
-    plates_->gather(record_);
-    record_.sect_type = pages_->currentIndex();
-    record_.profile_index = profiles_->currentIndex();
-    record_.rolled_sect_type = series_->checkedId();
-}
-
-void TSteelSectionForm::validate_controls() {
-    require_selection(*profiles_, QStringLiteral("Номер профиля не выбран"));
-    plates_->validate();
+    plates_->read(record, checked);
+    record.name = profiles_->currentText().toStdString();
+    record.sect_type = pages_->currentIndex();
+    record.profile_index = profiles_->currentIndex();
+    record.rolled_sect_type = series_->checkedId();
 }
 
 QString TSteelSectionForm::get_summary() const {
@@ -345,13 +342,15 @@ void TSteelSectionForm::fill_property_grid(const RolledProfileData& data) {
 }
 
 void TSteelSectionForm::draw_welded_sketch() {
-    const auto value = [this](const char* name) { return field_value(plates_->edit(name)->text()); };
-    const auto b_f2 = value("upper_fl_width");
-    const auto t_f2 = value("upper_fl_thick");
-    const auto b_f1 = value("lower_fl_width");
-    const auto t_f1 = value("lower_fl_thick");
-    const auto h_w = value("web_height");
-    const auto t_w = value("web_thick");
+    const auto value = [this](double SteelSectionRecord::*field) {
+        return field_value(plates_->edit(field)->text());
+    };
+    const auto b_f2 = value(&SteelSectionRecord::upper_fl_width);
+    const auto t_f2 = value(&SteelSectionRecord::upper_fl_thick);
+    const auto b_f1 = value(&SteelSectionRecord::lower_fl_width);
+    const auto t_f1 = value(&SteelSectionRecord::lower_fl_thick);
+    const auto h_w = value(&SteelSectionRecord::web_height);
+    const auto t_w = value(&SteelSectionRecord::web_thick);
     Canvas& canvas = welded_sketch_->canvas();
     if (b_f2 && t_f2 && b_f1 && t_f1 && h_w && t_w) {
         qv::draw_welded_sketch(canvas, WeldedSection(*b_f1, *t_f1, *b_f2, *t_f2, *h_w, *t_w));
@@ -371,7 +370,8 @@ void TSteelSectionForm::rd_grp_rolled_sect_typeClick(int series) {
 void TSteelSectionForm::cmb_bx_rolled_sect_numChange() { show_profile_data(); }
 
 void TSteelSectionForm::edt_weld_sect_exit() {
-    plates_->validate();
+    SteelSectionRecord plates = record_;
+    plates_->read(plates, true);  // the plates' checks only
     draw_welded_sketch();
 }
 

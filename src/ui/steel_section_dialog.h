@@ -28,10 +28,11 @@ public:
     explicit TSteelSectionForm(QWidget* parent = nullptr);
 
     void fill_controls() override;
-    void gather_controls() override;
-    void validate_controls() override;
     QString get_summary() const override;
 
+
+protected:
+    void read_controls(SteelSectionRecord& record, bool checked) const override;
 
 private:
     void fill_profile_list(int series);

@@ -194,8 +194,8 @@ TStudDefinitionForm::TStudDefinitionForm(QWidget* parent)
     ++row;
     add(stud_grid, row, make_named<QLabel>("lbl_stud_diameter", QStringLiteral("Диаметр, мм"), stud), stud_diameter_);
     add(stud_grid, row, make_named<QLabel>("lbl_stud_height", QStringLiteral("Высота, мм"), stud), stud_height_);
-    for (const char* name : {"yield_strength", "safety_factor"}) {
-        add(stud_grid, row, numbers_->label(name), numbers_->edit(name));
+    for (const auto field : {&StudRecord::yield_strength, &StudRecord::safety_factor}) {
+        add(stud_grid, row, numbers_->label(field), numbers_->edit(field));
     }
 
     row = 0;
@@ -203,17 +203,17 @@ TStudDefinitionForm::TStudDefinitionForm(QWidget* parent)
     middle_rows_ = make_rows_list("cmb_bx_middle_studs_rows_num", arrangement);
     auto* spacing_left =
         new EditLeftWatcher([this](QLineEdit& edit) { processing_stud_layout_input(&edit); }, true, this);
-    for (const char* name : {"edge_studs_dist", "middle_studs_dist"}) {
-        numbers_->label(name)->setParent(arrangement);
-        numbers_->edit(name)->setParent(arrangement);
-        spacing_left->watch(numbers_->edit(name));
+    for (const auto field : {&StudRecord::edge_studs_dist, &StudRecord::middle_studs_dist}) {
+        numbers_->label(field)->setParent(arrangement);
+        numbers_->edit(field)->setParent(arrangement);
+        spacing_left->watch(numbers_->edit(field));
     }
-    add(arrangement_grid, row, numbers_->label("edge_studs_dist"), numbers_->edit("edge_studs_dist"));
+    add(arrangement_grid, row, numbers_->label(&StudRecord::edge_studs_dist), numbers_->edit(&StudRecord::edge_studs_dist));
     add(arrangement_grid, row,
         make_named<QLabel>("edt_edge_studs_rows_num", QStringLiteral("Количество упоров в рядах в крайних третях"),
                            arrangement),
         edge_rows_);
-    add(arrangement_grid, row, numbers_->label("middle_studs_dist"), numbers_->edit("middle_studs_dist"));
+    add(arrangement_grid, row, numbers_->label(&StudRecord::middle_studs_dist), numbers_->edit(&StudRecord::middle_studs_dist));
     add(arrangement_grid, row,
         make_named<QLabel>("lbl_middle_studs_rows_num", QStringLiteral("Количество упоров в рядах в средней трети"),
                            arrangement),
@@ -234,8 +234,8 @@ TStudDefinitionForm::TStudDefinitionForm(QWidget* parent)
     root->addWidget(layout_box_, 1);
     root->addLayout(make_button_row("btn_ok", "btn_cancel", "btn_close"));
 
-    set_tab_order({studs_, numbers_->edit("yield_strength"), numbers_->edit("safety_factor"),
-                   numbers_->edit("edge_studs_dist"), edge_rows_, numbers_->edit("middle_studs_dist"), middle_rows_,
+    set_tab_order({studs_, numbers_->edit(&StudRecord::yield_strength), numbers_->edit(&StudRecord::safety_factor),
+                   numbers_->edit(&StudRecord::edge_studs_dist), edge_rows_, numbers_->edit(&StudRecord::middle_studs_dist), middle_rows_,
                    several_middle_, several_edge_});
 
     set_list_items(*studs_, stud_part_numbers());
@@ -258,28 +258,19 @@ void TStudDefinitionForm::fill_controls() {
     show_plan(record_);
 }
 
-void TStudDefinitionForm::gather_controls() { gather_into(record_); }
-
-void TStudDefinitionForm::gather_into(StudRecord& record) const {
+void TStudDefinitionForm::read_controls(StudRecord& record, bool checked) const {
     require_selection(*studs_, QStringLiteral("Обозначение гибкого упора не выбрано"));
     require_selection(*edge_rows_, QStringLiteral("Количество упоров в рядах в крайних третях не выбрано"));
     require_selection(*middle_rows_, QStringLiteral("Количество упоров в рядах в средней трети не выбрано"));
     record.part_index = studs_->currentIndex();
     record.part_number = studs_->currentText().toStdString();
-    numbers_->gather(record);
+    numbers_->read(record, checked);
     record.edge_stud_rows_index = edge_rows_->currentIndex();
     record.edge_stud_rows_count = edge_rows_->currentText().toInt();
     record.are_several_edge_stud_per_corrugation = several_edge_->isChecked();
     record.middle_stud_rows_index = middle_rows_->currentIndex();
     record.middle_stud_rows_count = middle_rows_->currentText().toInt();
     record.are_several_middle_stud_per_corrugation = several_middle_->isChecked();
-}
-
-void TStudDefinitionForm::validate_controls() {
-    require_selection(*studs_, QStringLiteral("Обозначение гибкого упора не выбрано"));
-    require_selection(*edge_rows_, QStringLiteral("Количество упоров в рядах в крайних третях не выбрано"));
-    require_selection(*middle_rows_, QStringLiteral("Количество упоров в рядах в средней трети не выбрано"));
-    numbers_->validate();
 }
 
 QString TStudDefinitionForm::get_summary() const { return QString::fromStdString(record_.part_number); }
@@ -305,13 +296,13 @@ void TStudDefinitionForm::show_stud_dimensions() {
     stud_height_->setText(position < 0 ? QString() : format_general(stud_height(position)));
 }
 
-void TStudDefinitionForm::check_layout() const {
-    if (!(beam_span_ / 3 > edge_distance) || !std::isfinite(beam_span_)) return;  // no layout to refuse
-    const std::optional<double> edge = field_value(numbers_->edit("edge_studs_dist")->text());
-    const std::optional<double> middle = field_value(numbers_->edit("middle_studs_dist")->text());
-    if (!edge || !middle) return;  // refused by the checks before
-    (void)StudRowLayout(beam_span_, edge_distance, *edge, *middle, edge_rows_->currentIndex() + 1,
-                        middle_rows_->currentIndex() + 1);
+StudRecord TStudDefinitionForm::checked_layout() const {
+    StudRecord values = checked_record();
+    if (beam_span_ / 3 > edge_distance && std::isfinite(beam_span_)) {
+        (void)StudRowLayout(beam_span_, edge_distance, values.edge_studs_dist, values.middle_studs_dist,
+                            values.edge_stud_rows_index + 1, values.middle_stud_rows_index + 1);
+    }
+    return values;
 }
 
 void TStudDefinitionForm::show_plan(const StudRecord& values) {
@@ -319,25 +310,15 @@ void TStudDefinitionForm::show_plan(const StudRecord& values) {
     layout_box_->update();
 }
 
-void TStudDefinitionForm::update_plan() {
-    validate_controls();
-    check_layout();
-    StudRecord values = record_;
-    gather_into(values);
-    show_plan(values);
-}
+void TStudDefinitionForm::update_plan() { show_plan(checked_layout()); }
 
 void TStudDefinitionForm::apply_command() {
-    validate_controls();
-    check_layout();
-    store();
+    store_record(checked_layout());
     show_plan(record_);
 }
 
 void TStudDefinitionForm::close_command() {
-    validate_controls();
-    check_layout();
-    store();
+    store_record(checked_layout());
     accept();
 }
 

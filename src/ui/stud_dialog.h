@@ -34,8 +34,6 @@ public:
     explicit TStudDefinitionForm(QWidget* parent = nullptr);
 
     void fill_controls() override;
-    void gather_controls() override;
-    void validate_controls() override;
     QString get_summary() const override;
 
     // The per-corrugation check boxes are offered under SP266 only; hidden,
@@ -49,16 +47,16 @@ public:
 
 
 protected:
+    void read_controls(StudRecord& record, bool checked) const override;
     void apply_command() override;
     void close_command() override;
 
 private:
     void show_stud_dimensions();
-    // Refuses, with the calculation's message, spacings that would give the
-    // span more stud rows than the calculation lays out.
-    void check_layout() const;
-    // The controls into `record`, as gather_controls does into the record.
-    void gather_into(StudRecord& record) const;
+    // The inputs, checked; spacings that would give the span more stud rows
+    // than the calculation lays out are refused with the calculation's
+    // message.
+    StudRecord checked_layout() const;
     // The plan of `values`.
     void show_plan(const StudRecord& values);
     // Validate, check the layout, show the plan of the inputs.
