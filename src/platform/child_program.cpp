@@ -27,12 +27,8 @@ namespace {
 // of its own at exit.
 ChildProgram* first_running = nullptr;
 
-void stop_running_programs() {
-    while (first_running != nullptr) first_running->stop();
-}
-
-void stop_running_programs_at_exit() {
-    static const bool registered = (std::atexit(&stop_running_programs), true);
+void stop_child_programs_at_exit() {
+    static const bool registered = (std::atexit(&stop_child_programs), true);
     (void)registered;
 }
 
@@ -68,12 +64,16 @@ void append_quoted(std::wstring& line, const std::wstring& argument) {
 
 }  // namespace
 
+void stop_child_programs() {
+    while (first_running != nullptr) first_running->stop();
+}
+
 ChildProgram::~ChildProgram() { stop(); }
 
 void ChildProgram::link() {
     next_running_ = first_running;
     first_running = this;
-    stop_running_programs_at_exit();
+    stop_child_programs_at_exit();
 }
 
 void ChildProgram::unlink() {

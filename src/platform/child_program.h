@@ -68,6 +68,10 @@ private:
     ChildProgram* next_running_ = nullptr;  // the programs still running, stopped at exit
 };
 
+// Ends every program still running, as stop() does; runs by itself when our
+// program exits.
+void stop_child_programs();
+
 // The reason a start failed, in Russian words fit to follow a colon, for the
 // error code that ChildProgram::start returned, e.g. "нет прав на запуск
 // этого файла".

@@ -1,8 +1,10 @@
+#include "platform/child_program.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_boxes.h"
 #include "platform/processes.h"
 #include "platform/settings_store.h"
 #include "platform/platform_fakes.h"
+#include "platform/process_checks.h"
 #include "platform/qt_test_environment.h"
 
 #include <QApplication>
@@ -12,10 +14,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -272,12 +276,63 @@ TEST(Services, ProgressRunReportsExitCodeCrashAndStartFailure) {
     r = run(QStringLiteral("exit 3"));
     EXPECT_EQ(r.status, Status::finished);
     EXPECT_EQ(r.exit_code, 3);
-    EXPECT_EQ(run(QStringLiteral("kill -KILL $$")).status, Status::crashed);
+    r = run(QStringLiteral("kill -SEGV $$"));
+    EXPECT_EQ(r.status, Status::crashed);
+    EXPECT_EQ(r.error_text, QStringLiteral("процесс завершён сигналом 11 (ошибка обращения к памяти)"));
 
+    // Why a program cannot be started, in words a user can read.
     QTemporaryDir dir;
-    r = QtProcessRunner().run_with_progress(dir.filePath(QStringLiteral("Brevantix.exe")), {}, QString(), QString());
-    EXPECT_EQ(r.status, Status::not_started);
-    EXPECT_FALSE(r.error_text.isEmpty());
+    const auto write = [&dir](const char* name, const QByteArray& text, QFileDevice::Permissions permissions) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        file.setPermissions(permissions);
+        return file.fileName();
+    };
+    const auto rw = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const struct {
+        QString program;
+        QString reason;
+    } failures[] = {
+        {dir.filePath(QStringLiteral("Brevantix.exe")),
+         QStringLiteral("не найден файл программы или интерпретатор, названный в её первой строке")},
+        {write("interpreter", "#!/no/such/interpreter\n", rw | QFileDevice::ExeOwner),
+         QStringLiteral("не найден файл программы или интерпретатор, названный в её первой строке")},
+        {write("not_executable", "#!/bin/sh\n", rw), QStringLiteral("нет прав на запуск этого файла")},
+        {write("text", "no program\n", rw | QFileDevice::ExeOwner),
+         QStringLiteral("файл не является исполняемой программой")},
+        {dir.path(), QStringLiteral("нет прав на запуск этого файла")},
+    };
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.program.toStdString());
+        r = QtProcessRunner().run_with_progress(f.program, {}, QString(), QString());
+        EXPECT_EQ(r.status, Status::not_started);
+        EXPECT_EQ(r.error_text, f.reason);
+    }
+}
+
+// What a program leaves running is ended with it; so is a program still
+// running when ours exits, with everything it started.
+TEST(Services, ProgramsEndTogetherWithWhatTheyStarted) {
+    QTemporaryDir dir;
+    const QString pid_file = dir.filePath(QStringLiteral("child.pid"));
+    const QStringList script = {QStringLiteral("-c"), QStringLiteral("sleep 30 & echo $! > \"$0\""), pid_file};
+    EXPECT_TRUE(QtProcessRunner().run_and_wait(QStringLiteral("/bin/sh"), script));
+    EXPECT_TRUE(testing::process_ended_soon(testing::process_id_in(pid_file)));
+
+    QFile::remove(pid_file);
+    ChildProgram program;
+    ASSERT_EQ(program.start("/bin/sh", {"-c", "sleep 30 & echo $! > \"$0\"; exec sleep 30",
+                                         QFile::encodeName(pid_file).toStdString()}),
+              0);
+    const QDeadlineTimer deadline(5000);
+    while (QFileInfo(pid_file).size() == 0 && !deadline.hasExpired()) QThread::msleep(5);
+    const qint64 child = testing::process_id_in(pid_file);
+    ASSERT_TRUE(testing::process_running(child));
+    stop_child_programs();  // what the exit runs
+    EXPECT_TRUE(program.ended());
+    EXPECT_TRUE(testing::process_ended_soon(child));
 }
 
 // While the program runs a modal progress dialog is up; "Отмена" stops the
