@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -98,6 +100,18 @@ TEST(Services, QtMessageBoxesShowIconCaptionTextAndButtons) {
     boxes.show_error(QStringLiteral("Строка (12.5x) не может быть преобразована в число"),
                      QStringLiteral("Недопустимое числовое значение в поле \"Пролёт, мм\""));
     EXPECT_TRUE(seen);
+
+    // The caption names the field: the box is wide enough for all of it in a
+    // title bar, beside the bar's icon and buttons, though its text is short.
+    const QString caption = QStringLiteral("Недопустимое числовое значение в поле \"Пролёт, мм\"");
+    answer_next_box([&caption](QMessageBox& box) {
+        QFont title_font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        title_font.setBold(true);
+        const QFontMetrics title(title_font);
+        EXPECT_GE(box.width(), title.horizontalAdvance(caption) + 3 * title.height());
+        box.button(QMessageBox::Ok)->click();
+    });
+    boxes.show_error(QStringLiteral("Строка (x) не может быть преобразована в число"), caption);
 
     answer_next_box([](QMessageBox& box) {
         EXPECT_EQ(box.icon(), QMessageBox::Warning);
