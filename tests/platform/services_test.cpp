@@ -23,10 +23,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QTreeView>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -217,6 +220,73 @@ TEST(Services, QtFileDialogsSpeakRussianAndAskBeforeReplacingAFile) {
     });
     EXPECT_EQ(dialogs.open_file(request), existing);
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// The file list in Russian: Qt's own names of the columns and of the file
+// types, the sizes and dates in the program's words.
+TEST(Services, QtFileDialogsListFilesInRussian) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Папка")));
+    const auto write = [&dir](const QString& name, qsizetype size) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(size, 'x'));
+    };
+    write(QStringLiteral("Балка.json"), 3);
+    write(QStringLiteral("Балка.qvrl"), 150000);
+    FileDialogRequest request;
+    request.caption = QStringLiteral("Открыть");
+    request.filter = QStringLiteral("Все файлы |*.*");
+    request.directory = dir.path();
+
+    std::map<QString, QStringList> rows;  // name -> size, type, date
+    QStringList headers;
+    handle_file_dialogs([&rows, &headers](QFileDialog& dialog, int) {
+        auto* list = dialog.findChild<QTreeView*>();
+        EXPECT_NE(list, nullptr);
+        if (list != nullptr) {
+            const QAbstractItemModel* model = list->model();
+            // The folder is read in the background.
+            const QDeadlineTimer deadline(5000);
+            while (model->rowCount(list->rootIndex()) < 3 && !deadline.hasExpired()) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            }
+            for (int column = 0; column < 4; ++column) headers << model->headerData(column, Qt::Horizontal).toString();
+            for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+                const auto text = [&](int column) {
+                    return model->index(row, column, list->rootIndex()).data().toString();
+                };
+                rows[text(0)] = QStringList{text(1), text(2), text(3)};
+            }
+        }
+        dialog.reject();
+        return true;
+    });
+    EXPECT_FALSE(QtFileDialogs().open_file(request).has_value());
+
+    EXPECT_EQ(headers, (QStringList{QStringLiteral("Имя"), QStringLiteral("Размер"), QStringLiteral("Тип"),
+                                    QStringLiteral("Дата изменения")}));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[QStringLiteral("Папка")].mid(0, 2), (QStringList{QString(), QStringLiteral("Папка")}));
+    EXPECT_EQ(rows[QStringLiteral("Балка.json")].mid(0, 2),
+              (QStringList{QStringLiteral("3 Б"), QStringLiteral("Документ JSON")}));
+    EXPECT_EQ(rows[QStringLiteral("Балка.qvrl")][0], QStringLiteral("146,5 КБ"));
+    static const QRegularExpression russian_date(QStringLiteral(R"(^\d\d\.\d\d\.\d{4} \d\d:\d\d$)"));
+    for (const auto& [name, details] : rows) {
+        EXPECT_TRUE(russian_date.match(details[2]).hasMatch()) << details[2].toStdString();
+    }
+}
+
+TEST(Services, FileSizesInTheProgramsWords) {
+    // The user's decimal separator: a comma in the tests.
+    EXPECT_EQ(file_size_text(0), QStringLiteral("0 Б"));
+    EXPECT_EQ(file_size_text(1023), QStringLiteral("1023 Б"));
+    EXPECT_EQ(file_size_text(1536), QStringLiteral("1,5 КБ"));
+    EXPECT_EQ(file_size_text(1048524), QStringLiteral("1023,9 КБ"));
+    EXPECT_EQ(file_size_text(1048575), QStringLiteral("1,0 МБ"));
+    EXPECT_EQ(file_size_text(5 * 1048576LL), QStringLiteral("5,0 МБ"));
+    EXPECT_EQ(file_size_text(3 * 1073741824LL + 1073741824LL / 4), QStringLiteral("3,3 ГБ"));
+    EXPECT_EQ(file_size_text(2048 * 1099511627776LL), QStringLiteral("2048,0 ТБ"));
 }
 
 TEST(Services, FiltersBecomeQtNameFilters) {
