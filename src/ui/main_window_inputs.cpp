@@ -31,6 +31,7 @@
 #include "ui/numeric_input.h"
 #include "ui/radio_group.h"
 #include "ui/rebar_dialog.h"
+#include "ui/results_sets.h"
 #include "ui/steel_grade_dialog.h"
 #include "ui/steel_section_dialog.h"
 #include "ui/stud_dialog.h"
@@ -93,7 +94,11 @@ void TQuorvelMainForm::read_startup_project(const QString& path, int attempt) {
         }
         startup_project_pending_ = false;
         // A file that cannot be read is reported; the project stays as it was.
-        if (run_command(QStringLiteral("Открыть"), [this, &path] { load_project(path); })) refresh_windows();
+        if (!run_command(QStringLiteral("Открыть"), [this, &path] { load_project(path); })) return;
+        // The results sets as if the file had been read first: the run of the
+        // project shown meanwhile is not kept for the other code.
+        clear_results_sets();
+        refresh_windows();
     });
 }
 

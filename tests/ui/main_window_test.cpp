@@ -398,7 +398,10 @@ TEST_F(MainWindowTest, AnotherActionOrQuantityRedrawsFromThePreviousResults) {
     EXPECT_TRUE(cell_text(grid("strng_grd_steel_sect_geom_character"), 1, 1).isEmpty());
 }
 
-TEST_F(MainWindowTest, AStartUpPathIsReadBeforeTheFirstCalculation) {
+// The window comes up with the default project; the file is read once it is on
+// the screen and ends as if it had been read first: the results of the other
+// code stay empty.
+TEST_F(MainWindowTest, AStartUpPathIsReadAndCalculated) {
     testing::TestFolder folder;
     ProjectRecords records;
     records.project.span = 12000;
@@ -424,6 +427,7 @@ TEST_F(MainWindowTest, AStartUpPathIsReadBeforeTheFirstCalculation) {
         EXPECT_EQ(main().windowTitle(), QStringLiteral("Расчет Quorvel - Без имени"));
         EXPECT_TRUE(results_displayed());
         EXPECT_EQ(grid("strng_grd_results")->rowCount(), 15);
+        EXPECT_FALSE(has_results(code_sp266));
     }
 }
 
