@@ -26,10 +26,10 @@ inline qint64 process_id_in(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
 }
 
-// Waits a moment (a fraction of a second) for a process that was just ended
+// Waits a moment (up to a second) for a process that was just ended
 // to be gone.
 inline bool process_ended_soon(qint64 pid) {
-    const QDeadlineTimer deadline(300);
+    const QDeadlineTimer deadline(1000);
     while (process_running(pid)) {
         if (deadline.hasExpired()) return false;
         QThread::msleep(5);

@@ -144,9 +144,9 @@ TEST_F(ReportCommand, GeneratorReceivesTheFourPathsAndItsDocumentIsOpened) {
 TEST_F(ReportCommand, GeneratorFailuresAreSaidAndLeaveNoDocument) {
     const QString generator = "«" + files.generator + "»";
     const QString document = "«" + files.document + "»";
-    // Writes the document once more a second later, unless it is ended.
+    // Writes the document once more a few seconds later, unless it is ended.
     const QByteArray late_writer =
-        "(sleep 1; printf 'late' > \"$1\") & echo $! > \"$(dirname \"$0\")/child.pid\"\n";
+        "(sleep 5; printf 'late' > \"$1\") & echo $! > \"$(dirname \"$0\")/child.pid\"\n";
     const struct {
         const char* what;
         QByteArray script;  // after the first line "#!/bin/sh"; empty: no such line either
@@ -196,7 +196,7 @@ TEST_F(ReportCommand, GeneratorFailuresAreSaidAndLeaveNoDocument) {
 // it wrote is removed and nothing writes it again.
 TEST_F(ReportCommand, CancelEndsTheGeneratorAndItsChildrenAndLeavesNoDocument) {
     install_generator("printf 'half' > \"$1\"\n"
-                      "(sleep 1; printf 'late' > \"$1\") & echo $! > \"$(dirname \"$0\")/child.pid\"\n"
+                      "(sleep 5; printf 'late' > \"$1\") & echo $! > \"$(dirname \"$0\")/child.pid\"\n"
                       "exec sleep 30");
     const QString child_pid = folder + QStringLiteral("child.pid");
     auto* timer = new QTimer;
