@@ -1,16 +1,14 @@
 // The program's entry point: the application, the ten windows in their
 // order, and the project named on the command line.
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
-#include <QTranslator>
 
 #include <exception>
 #include <string>
 
 #include "analysis/number_text.h"
 #include "platform/locale_text.h"
+#include "platform/qt_texts.h"
 #include "ui/main_window.h"
 #include "ui/program_windows.h"
 
@@ -20,11 +18,7 @@ int main(int argc, char* argv[]) {
     // The windows speak Russian whatever the system's language, Qt's own
     // texts (file dialogs, standard buttons) included where its translation
     // is installed.
-    QTranslator qt_texts;
-    if (qt_texts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qt_texts);
-    }
+    qv::use_russian_qt_texts();
     try {
         // Numbers meant for people use the decimal separator of the user's
         // locale settings.

@@ -2,21 +2,57 @@
 
 #include "platform/message_boxes.h"
 
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTreeView>
+
+#include <cstddef>
+#include <iterator>
 
 namespace qv {
 namespace {
 
 FileDialogs* installed = nullptr;
 
+// The file list's size and date columns in Russian: Qt writes them in the
+// words of the system's language ("3 bytes", "120.56 KiB", "12 Dec 2026").
+// Numbers keep the user's decimal separator; the columns' other texts (names,
+// type descriptions) are Qt's own, already Russian.
+class RussianFileDetails final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || files == nullptr || !index.isValid()) {
+            return QIdentityProxyModel::data(index, role);
+        }
+        const QModelIndex source = mapToSource(index);
+        switch (index.column()) {
+        case 1:
+            return files->isDir(source) ? QString() : file_size_text(files->size(source));
+        case 3: {
+            static const QLocale russian(QLocale::Russian, QLocale::Russia);
+            return russian.toString(files->lastModified(source), QLocale::ShortFormat);
+        }
+        default:
+            return QIdentityProxyModel::data(index, role);
+        }
+    }
+};
+
 std::optional<QString> run_dialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
     const bool saving = mode == QFileDialog::AcceptSave;
     QFileDialog dialog(request.parent, request.caption, request.directory);
+    // Qt's own dialog lists the files in Russian.
+    dialog.setProxyModel(new RussianFileDetails(&dialog));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(qt_name_filters(request.filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts));
@@ -69,6 +105,21 @@ std::optional<QString> run_dialog(const FileDialogRequest& request, QFileDialog:
 }
 
 }  // namespace
+
+QString file_size_text(qint64 bytes) {
+    if (bytes < 1024) return QString::number(bytes) + QStringLiteral(" Б");
+    static const char* const units[] = {"КБ", "МБ", "ГБ", "ТБ"};
+    double value = static_cast<double>(bytes) / 1024;
+    std::size_t unit = 0;
+    // The next unit once one decimal would show 1024.0 of this one.
+    while (value >= 1023.95 && unit + 1 < std::size(units)) {
+        value /= 1024;
+        ++unit;
+    }
+    QLocale numbers = QLocale::system();
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    return numbers.toString(value, 'f', 1) + QLatin1Char(' ') + QString::fromUtf8(units[unit]);
+}
 
 QString qt_name_filters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));

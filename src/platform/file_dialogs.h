@@ -46,6 +46,10 @@ public:
 // ends with it; "*.*" becomes "*" (every file, with or without a dot).
 QString qt_name_filters(const QString& filter);
 
+// A file's size as the file dialogs show it: "812 Б", "1,5 КБ", "117,7 МБ"
+// (units of 1024, one decimal, the user's decimal separator).
+QString file_size_text(qint64 bytes);
+
 FileDialogs& file_dialogs();
 // Installs `dialogs` (not owned) and returns the one it replaces; nullptr goes
 // back to Qt's dialogs.

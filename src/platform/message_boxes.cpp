@@ -2,17 +2,52 @@
 
 #include <QApplication>
 #include <QAbstractButton>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSpacerItem>
+
+#include <algorithm>
 
 namespace qv {
 namespace {
 
 MessageBoxes* installed = nullptr;
 
+// The caption often names the field a message is about, and the window
+// manager cuts what of it does not fit the title bar beside the window's icon
+// and buttons; a message box is only as wide as its text. So the box gets a
+// minimum width for its whole caption: measured in the system's title font,
+// bold as most title bars draw it, with room for an icon, three buttons and
+// the frame; no wider than the widest box the screen allows. (A minimum width
+// set on the box itself does not hold: it sizes itself from its layout.)
+void make_room_for_caption(QMessageBox& box, const QString& caption) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr || caption.isEmpty()) return;
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int title_bar_height = metrics.height() + 8;
+    int width = metrics.horizontalAdvance(caption) + 4 * title_bar_height + 16;
+    if (const QScreen* screen = box.screen()) {
+        // The widest message box Qt lays out on this screen.
+        const int screen_width = screen->availableGeometry().width();
+        width = std::min(width, screen_width <= 1024 ? screen_width : std::min(screen_width - 480, 1000));
+    }
+    const QMargins margins = grid->contentsMargins();
+    width -= margins.left() + margins.right();
+    // In the row of the buttons, across every column: no row of its own.
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount() - 1, 0, 1,
+                  grid->columnCount());
+}
+
 int show_box(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& caption,
              QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, caption, text, buttons, parent);
     box.setWindowModality(Qt::ApplicationModal);
+    make_room_for_caption(box, caption);
     // The answers in the program's language.
     if (QAbstractButton* yes = box.button(QMessageBox::Yes)) yes->setText(QStringLiteral("Да"));
     if (QAbstractButton* no = box.button(QMessageBox::No)) no->setText(QStringLiteral("Нет"));

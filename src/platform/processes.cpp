@@ -4,9 +4,12 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
-#include <QProcess>
+#include <QFile>
 #include <QProgressDialog>
+#include <QTimer>
 #include <QUrl>
+
+#include "platform/child_program.h"
 
 namespace qv {
 namespace {
@@ -14,43 +17,41 @@ namespace {
 ProcessRunner* installed_runner = nullptr;
 Shell* installed_shell = nullptr;
 
-// The program with its arguments, no console window, no standard streams of
-// ours.
-void prepare(QProcess& process, const QString& program, const QStringList& arguments) {
-    process.setProgram(program);
-    process.setArguments(arguments);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
+ChildProgram::NativeString native(const QString& text) {
 #ifdef Q_OS_WIN
-    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* args) {
-        args->flags |= 0x08000000;  // CREATE_NO_WINDOW
-    });
+    return text.toStdWString();
+#else
+    return QFile::encodeName(text).toStdString();
 #endif
+}
+
+// Starts the program; the system's reason, in words, when it cannot.
+QString started(ChildProgram& child, const QString& program, const QStringList& arguments) {
+    std::vector<ChildProgram::NativeString> native_arguments;
+    native_arguments.reserve(static_cast<std::size_t>(arguments.size()));
+    for (const QString& argument : arguments) native_arguments.push_back(native(argument));
+    const int error = child.start(native(program), native_arguments);
+    return error == 0 ? QString() : QString::fromStdString(start_error_text(error));
 }
 
 }  // namespace
 
 bool QtProcessRunner::run_and_wait(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    prepare(process, program, arguments);
-    process.start();
-    if (!process.waitForStarted(-1)) return false;
-    process.waitForFinished(-1);
-    return process.exitStatus() == QProcess::NormalExit;
+    ChildProgram child;
+    if (!started(child, program, arguments).isEmpty()) return false;
+    child.wait();
+    return !child.end().abnormal;
 }
 
 ProcessRun QtProcessRunner::run_with_progress(const QString& program, const QStringList& arguments,
                                               const QString& caption, const QString& label) {
-    QProcess process;
-    prepare(process, program, arguments);
-    QEventLoop wait;
-    QObject::connect(&process, &QProcess::finished, &wait, &QEventLoop::quit);
-    process.start();
-    if (!process.waitForStarted(-1)) return {ProcessRun::Status::not_started, 0, process.errorString()};
+    ChildProgram child;
+    const QString start_error = started(child, program, arguments);
+    if (!start_error.isEmpty()) return {ProcessRun::Status::not_started, 0, start_error};
 
     // A busy indicator over the active window: its own event loop keeps every
     // window painted while the modality keeps the user from starting anything.
+    QEventLoop wait;
     QProgressDialog progress(label, QStringLiteral("Отмена"), 0, 0, QApplication::activeWindow());
     progress.setWindowTitle(caption);
     progress.setWindowModality(Qt::ApplicationModal);
@@ -58,17 +59,27 @@ ProcessRun QtProcessRunner::run_with_progress(const QString& program, const QStr
     progress.setAutoReset(false);
     progress.setAutoClose(false);
     QObject::connect(&progress, &QProgressDialog::canceled, &wait, &QEventLoop::quit);
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, &wait, [&child, &wait] {
+        if (child.ended()) wait.quit();
+    });
     progress.show();
-    if (process.state() != QProcess::NotRunning) wait.exec();
+    poll.start();
+    // The loop also ends when the application quits: the program is then
+    // stopped as by "Отмена".
+    if (!child.ended()) wait.exec();
+    poll.stop();
     progress.hide();
 
-    if (process.state() != QProcess::NotRunning) {
-        process.kill();
-        process.waitForFinished(-1);
+    if (!child.ended()) {
+        child.stop();
         return {ProcessRun::Status::cancelled, 0, QString()};
     }
-    if (process.exitStatus() == QProcess::CrashExit) return {ProcessRun::Status::crashed, 0, QString()};
-    return {ProcessRun::Status::finished, process.exitCode(), QString()};
+    if (child.end().abnormal) {
+        return {ProcessRun::Status::crashed, 0, QString::fromStdString(abnormal_end_text(child.end()))};
+    }
+    return {ProcessRun::Status::finished, child.end().code, QString()};
 }
 
 bool QtShell::open_file(const QString& path) {

@@ -17,23 +17,28 @@ struct ProcessRun {
         cancelled,    // the user pressed "Отмена" and the program was stopped
     };
     Status status = Status::not_started;
-    int exit_code = 0;   // the program's exit code when finished
-    QString error_text;  // the system's reason when not started
+    int exit_code = 0;  // the program's exit code when finished
+    // In Russian words: why it was not started ("нет прав на запуск этого
+    // файла"), or how it crashed ("процесс завершён сигналом 9 (…)").
+    QString error_text;
 };
 
 class ProcessRunner {
 public:
     virtual ~ProcessRunner() = default;
-    // Starts `program` with `arguments`, each handed over as one argument
-    // exactly as given (no shell, nothing re-split or interpreted), without a
-    // console window and without the caller's standard streams, in the
-    // caller's environment and current folder; then waits, with no time
-    // limit, until it ends. True when it started and ran to its end.
+    // Starts `program` (a full path) with `arguments`, each handed over as
+    // one argument exactly as given (no shell, nothing re-split or
+    // interpreted), without a console window and without the caller's
+    // standard streams, in the caller's environment and current folder; then
+    // waits, with no time limit, until it ends. The program leads a process
+    // group (on Windows: a job) of its own: whatever it leaves running when it
+    // ends is ended with it. True when it started and ran to its end.
     virtual bool run_and_wait(const QString& program, const QStringList& arguments) = 0;
     // Starts `program` as run_and_wait does and waits without a time limit
     // while a modal progress dialog (window title `caption`, text `label`,
     // button "Отмена") keeps the program's windows painted and blocks their
-    // input. "Отмена" stops the program at once.
+    // input. "Отмена" stops the program and every process it started at once
+    // (as does the program's exit).
     virtual ProcessRun run_with_progress(const QString& program, const QStringList& arguments,
                                          const QString& caption, const QString& label) = 0;
 };

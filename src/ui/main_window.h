@@ -75,10 +75,14 @@ public:
 
     // ---- Lifecycle and inputs (main_window_inputs.cpp) ----
 
-    // Every showing: the start-up project is read (first showing only), then
-    // every window is refreshed and the project calculated and shown. A file
-    // that cannot be read is reported and the project kept as it was.
+    // Every showing: every window is refreshed and the project calculated and
+    // shown. At the first showing the start-up project is then read, once the
+    // window is on the screen, and calculated and shown in its turn; a file
+    // that cannot be read is reported over the window and the project kept as
+    // it was.
     void FormShow();
+    // True from the first showing until the start-up project has been read.
+    bool startup_project_pending() const { return startup_project_pending_; }
 
     // ProjectRecord into the controls.
     void fill_controls();
@@ -209,6 +213,9 @@ private:
     QWidget* build_results_page();
     QWidget* build_bottom_row();
     void connect_inputs();
+    // Reads the start-up project once the window system shows the window
+    // (`attempt` counts the waits).
+    void read_startup_project(const QString& path, int attempt);
     void set_property_grid_captions();
     void set_report_enabled(bool enabled);
 
@@ -267,6 +274,7 @@ private:
     QString project_name_;
     QString project_path_;
     QString startup_project_path_;
+    bool startup_project_pending_ = false;
     ProgramDialogs dialogs_;
 
     // Menu and tool bar.

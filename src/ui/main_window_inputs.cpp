@@ -14,6 +14,8 @@
 #include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <utility>
@@ -32,6 +34,7 @@
 #include "ui/numeric_input.h"
 #include "ui/radio_group.h"
 #include "ui/rebar_dialog.h"
+#include "ui/results_sets.h"
 #include "ui/steel_grade_dialog.h"
 #include "ui/steel_section_dialog.h"
 #include "ui/stud_dialog.h"
@@ -69,12 +72,33 @@ void TQuorvelMainForm::showEvent(QShowEvent* event) {
 }
 
 void TQuorvelMainForm::FormShow() {
-    if (!startup_project_path_.isEmpty()) {
-        const QString path = std::exchange(startup_project_path_, QString());
-        // A file that cannot be read is reported; the project stays as it was.
-        run_command(QStringLiteral("Открыть"), [this, &path] { load_project(path); });
-    }
     refresh_windows();
+    if (!startup_project_path_.isEmpty()) {
+        // The window comes up with the project it holds; the file is read once
+        // the window is on the screen, so that a message about the file stands
+        // over the window rather than alone on an empty screen.
+        startup_project_pending_ = true;
+        read_startup_project(std::exchange(startup_project_path_, QString()), 0);
+    }
+}
+
+void TQuorvelMainForm::read_startup_project(const QString& path, int attempt) {
+    QTimer::singleShot(attempt == 0 ? 0 : 10, this, [this, path, attempt] {
+        // The window system shows the window in its own time; a window that it
+        // does not show within about a second does not hold the file back.
+        const QWindow* window = windowHandle();
+        if (isVisible() && !(window != nullptr && window->isExposed()) && attempt < 100) {
+            read_startup_project(path, attempt + 1);
+            return;
+        }
+        startup_project_pending_ = false;
+        // A file that cannot be read is reported; the project stays as it was.
+        if (!run_command(QStringLiteral("Открыть"), [this, &path] { load_project(path); })) return;
+        // The results sets as if the file had been read first: the run of the
+        // project shown meanwhile is not kept for the other code.
+        clear_results_sets();
+        refresh_windows();
+    });
 }
 
 bool TQuorvelMainForm::refresh_windows() {

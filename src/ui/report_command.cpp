@@ -83,37 +83,47 @@ bool values_written(int code, const ReportResults& results, const QString& path)
     }
 }
 
-// What the generator's run says about the document; false after a message.
-bool generator_succeeded(const ProcessRun& run, const ReportFiles& files) {
+// Why the generator's run gave no report, in a message naming the file;
+// empty when it wrote a document.
+QString generator_failure(const ProcessRun& run, const ReportFiles& files) {
     const QString generator = quoted(files.generator);
     switch (run.status) {
     case ProcessRun::Status::not_started:
-        refuse(QStringLiteral("Не удалось запустить программу формирования отчёта %1. Отчёт не сформирован."
-                              "\n\nСообщение системы: %2")
-                   .arg(generator, run.error_text));
-        return false;
+        return QStringLiteral("Не удалось запустить программу формирования отчёта %1: %2. Отчёт не сформирован.")
+            .arg(generator, run.error_text);
     case ProcessRun::Status::crashed:
-        refuse(QStringLiteral("Программа формирования отчёта %1 завершилась аварийно. Отчёт не сформирован.")
-                   .arg(generator));
-        return false;
-    case ProcessRun::Status::cancelled:  // the user's choice: nothing to say
-        return false;
+        return QStringLiteral("Программа формирования отчёта %1 завершилась аварийно: %2. Отчёт не сформирован.")
+            .arg(generator, run.error_text);
+    case ProcessRun::Status::cancelled:
     case ProcessRun::Status::finished:
         break;
     }
     if (run.exit_code != 0) {
-        refuse(QStringLiteral("Программа формирования отчёта %1 завершилась с ошибкой (код %2). Отчёт не "
+        return QStringLiteral("Программа формирования отчёта %1 завершилась с ошибкой (код %2). Отчёт не "
                               "сформирован.")
-                   .arg(generator)
-                   .arg(run.exit_code));
-        return false;
+            .arg(generator)
+            .arg(run.exit_code);
     }
-    if (!QFileInfo(files.document).isFile()) {
-        refuse(QStringLiteral("Программа формирования отчёта %1 завершилась, но не создала документ %2.")
-                   .arg(generator, quoted(files.document)));
-        return false;
+    const QFileInfo document(files.document);
+    if (!document.isFile()) {
+        return QStringLiteral("Программа формирования отчёта %1 завершилась, но не создала документ %2.")
+            .arg(generator, quoted(files.document));
     }
-    return true;
+    if (document.size() == 0) {
+        return QStringLiteral("Программа формирования отчёта %1 завершилась, но документ %2 пуст (0 байт). Отчёт не "
+                              "сформирован.")
+            .arg(generator, quoted(files.document));
+    }
+    return QString();
+}
+
+// Removes what a generator that failed or was stopped may have begun, so
+// that no part of a document is taken for a report; false when it is still
+// there.
+bool unfinished_document_removed(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return true;
+    return QFile::remove(path);
 }
 
 }  // namespace
@@ -156,17 +166,25 @@ ReportOutcome make_report(int code, bool results_current, const ReportResults& r
     const ProcessRun run = process_runner().run_with_progress(
         files.generator, {files.document, files.template_document, files.values, files.layout}, command_caption,
         QStringLiteral("Формирование отчёта программой «Brevantix.exe»…"));
+    // The generator and whatever it started have ended here (the runner ends
+    // them together), so nothing writes the document after this.
     if (run.status == ProcessRun::Status::cancelled) {
-        // What the stopped generator may have begun is no report.
-        QFile::remove(files.document);
+        unfinished_document_removed(files.document);
         return ReportOutcome::cancelled;
     }
-    if (!generator_succeeded(run, files)) return ReportOutcome::refused;
+    if (const QString failure = generator_failure(run, files); !failure.isEmpty()) {
+        if (unfinished_document_removed(files.document)) return refuse(failure);
+        return refuse(failure + QStringLiteral("\n\nНезавершённый документ %1 удалить не удалось: удалите его вручную.")
+                                    .arg(quoted(files.document)));
+    }
 
     if (!shell().open_file(files.document)) {
-        return refuse(QStringLiteral("Отчёт сформирован, но открыть документ %1 не удалось. Откройте его "
-                                     "вручную.")
-                          .arg(quoted(files.document)));
+        // The report exists: a warning, not an error.
+        message_boxes().show_warning(QStringLiteral("Отчёт сформирован, но открыть документ %1 не удалось. Откройте "
+                                                    "его вручную.")
+                                         .arg(quoted(files.document)),
+                                     command_caption);
+        return ReportOutcome::refused;
     }
     return ReportOutcome::opened;
 }

@@ -39,7 +39,8 @@ struct ReportResults {
 
 enum class ReportOutcome {
     opened,     // the document was made and handed to the user's application
-    refused,    // a message has said why; nothing was opened
+    refused,    // a message has said why; nothing was opened (a document that
+                // the user's application could not open stays for the user)
     cancelled,  // the user stopped the generator; nothing was opened
 };
 
@@ -54,7 +55,9 @@ enum class ReportOutcome {
 // document, template, values and layout paths as four separate arguments and
 // awaited behind a cancellable progress dialog; the document it wrote is
 // opened. Every refusal and failure is said in a message naming the file, and
-// nothing is opened then. Exceptions other than the values writer's
+// nothing is opened then. A generator that is stopped, fails (exit code other
+// than 0, a crash) or leaves an empty document leaves no document behind: what
+// it began is removed. Exceptions other than the values writer's
 // ProjectFileError are left to the command's catch boundary.
 ReportOutcome make_report(int code, bool results_current, const ReportResults& results, const QString& folder);
 

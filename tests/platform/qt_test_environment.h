@@ -9,9 +9,12 @@
 
 #include <memory>
 
-// The QApplication of a test program, created once for all its tests. The
-// user's locale is Russian (decimal comma) for numbers, and the user's
-// settings go to a temporary folder that is removed at the end.
+#include "platform/qt_texts.h"
+
+// The QApplication of a test program, created once for all its tests, with
+// Qt's texts in Russian as in the program. The user's locale is Russian
+// (decimal comma) for numbers, and the user's settings go to a temporary
+// folder that is removed at the end.
 
 namespace qv::testing {
 
@@ -22,6 +25,7 @@ public:
         qputenv("XDG_CONFIG_HOME", config_home_->path().toLocal8Bit());
         qputenv("LC_NUMERIC", "ru_RU.UTF-8");
         application_ = std::make_unique<QApplication>(argc_, argv_);
+        use_russian_qt_texts();  // as the program does at start-up
     }
 
     void TearDown() override {

@@ -1,8 +1,10 @@
+#include "platform/child_program.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_boxes.h"
 #include "platform/processes.h"
 #include "platform/settings_store.h"
 #include "platform/platform_fakes.h"
+#include "platform/process_checks.h"
 #include "platform/qt_test_environment.h"
 
 #include <QApplication>
@@ -11,17 +13,24 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMessageBox>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QKeyEvent>
+#include <QThread>
 #include <QTimer>
+#include <QTreeView>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -95,6 +104,18 @@ TEST(Services, QtMessageBoxesShowIconCaptionTextAndButtons) {
     boxes.show_error(QStringLiteral("Строка (12.5x) не может быть преобразована в число"),
                      QStringLiteral("Недопустимое числовое значение в поле \"Пролёт, мм\""));
     EXPECT_TRUE(seen);
+
+    // The caption names the field: the box is wide enough for all of it in a
+    // title bar, beside the bar's icon and buttons, though its text is short.
+    const QString caption = QStringLiteral("Недопустимое числовое значение в поле \"Пролёт, мм\"");
+    answer_next_box([&caption](QMessageBox& box) {
+        QFont title_font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        title_font.setBold(true);
+        const QFontMetrics title(title_font);
+        EXPECT_GE(box.width(), title.horizontalAdvance(caption) + 3 * title.height());
+        box.button(QMessageBox::Ok)->click();
+    });
+    boxes.show_error(QStringLiteral("Строка (x) не может быть преобразована в число"), caption);
 
     answer_next_box([](QMessageBox& box) {
         EXPECT_EQ(box.icon(), QMessageBox::Warning);
@@ -220,6 +241,73 @@ TEST(Services, QtFileDialogsSpeakRussianAndAskBeforeReplacingAFile) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+// The file list in Russian: Qt's own names of the columns and of the file
+// types, the sizes and dates in the program's words.
+TEST(Services, QtFileDialogsListFilesInRussian) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Папка")));
+    const auto write = [&dir](const QString& name, qsizetype size) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(size, 'x'));
+    };
+    write(QStringLiteral("Балка.json"), 3);
+    write(QStringLiteral("Балка.qvrl"), 150000);
+    FileDialogRequest request;
+    request.caption = QStringLiteral("Открыть");
+    request.filter = QStringLiteral("Все файлы |*.*");
+    request.directory = dir.path();
+
+    std::map<QString, QStringList> rows;  // name -> size, type, date
+    QStringList headers;
+    handle_file_dialogs([&rows, &headers](QFileDialog& dialog, int) {
+        auto* list = dialog.findChild<QTreeView*>();
+        EXPECT_NE(list, nullptr);
+        if (list != nullptr) {
+            const QAbstractItemModel* model = list->model();
+            // The folder is read in the background.
+            const QDeadlineTimer deadline(5000);
+            while (model->rowCount(list->rootIndex()) < 3 && !deadline.hasExpired()) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            }
+            for (int column = 0; column < 4; ++column) headers << model->headerData(column, Qt::Horizontal).toString();
+            for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+                const auto text = [&](int column) {
+                    return model->index(row, column, list->rootIndex()).data().toString();
+                };
+                rows[text(0)] = QStringList{text(1), text(2), text(3)};
+            }
+        }
+        dialog.reject();
+        return true;
+    });
+    EXPECT_FALSE(QtFileDialogs().open_file(request).has_value());
+
+    EXPECT_EQ(headers, (QStringList{QStringLiteral("Имя"), QStringLiteral("Размер"), QStringLiteral("Тип"),
+                                    QStringLiteral("Дата изменения")}));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[QStringLiteral("Папка")].mid(0, 2), (QStringList{QString(), QStringLiteral("Папка")}));
+    EXPECT_EQ(rows[QStringLiteral("Балка.json")].mid(0, 2),
+              (QStringList{QStringLiteral("3 Б"), QStringLiteral("Документ JSON")}));
+    EXPECT_EQ(rows[QStringLiteral("Балка.qvrl")][0], QStringLiteral("146,5 КБ"));
+    static const QRegularExpression russian_date(QStringLiteral(R"(^\d\d\.\d\d\.\d{4} \d\d:\d\d$)"));
+    for (const auto& [name, details] : rows) {
+        EXPECT_TRUE(russian_date.match(details[2]).hasMatch()) << details[2].toStdString();
+    }
+}
+
+TEST(Services, FileSizesInTheProgramsWords) {
+    // The user's decimal separator: a comma in the tests.
+    EXPECT_EQ(file_size_text(0), QStringLiteral("0 Б"));
+    EXPECT_EQ(file_size_text(1023), QStringLiteral("1023 Б"));
+    EXPECT_EQ(file_size_text(1536), QStringLiteral("1,5 КБ"));
+    EXPECT_EQ(file_size_text(1048524), QStringLiteral("1023,9 КБ"));
+    EXPECT_EQ(file_size_text(1048575), QStringLiteral("1,0 МБ"));
+    EXPECT_EQ(file_size_text(5 * 1048576LL), QStringLiteral("5,0 МБ"));
+    EXPECT_EQ(file_size_text(3 * 1073741824LL + 1073741824LL / 4), QStringLiteral("3,3 ГБ"));
+    EXPECT_EQ(file_size_text(2048 * 1099511627776LL), QStringLiteral("2048,0 ТБ"));
+}
+
 TEST(Services, FiltersBecomeQtNameFilters) {
     EXPECT_EQ(qt_name_filters(QStringLiteral(
                   "Файлы проектов (*.json)|*.json|Файл проекта (*.qvrl)|*.qvrl|Все файлы |*.*")),
@@ -291,12 +379,63 @@ TEST(Services, ProgressRunReportsExitCodeCrashAndStartFailure) {
     r = run(QStringLiteral("exit 3"));
     EXPECT_EQ(r.status, Status::finished);
     EXPECT_EQ(r.exit_code, 3);
-    EXPECT_EQ(run(QStringLiteral("kill -KILL $$")).status, Status::crashed);
+    r = run(QStringLiteral("kill -SEGV $$"));
+    EXPECT_EQ(r.status, Status::crashed);
+    EXPECT_EQ(r.error_text, QStringLiteral("процесс завершён сигналом 11 (ошибка обращения к памяти)"));
 
+    // Why a program cannot be started, in words a user can read.
     QTemporaryDir dir;
-    r = QtProcessRunner().run_with_progress(dir.filePath(QStringLiteral("Brevantix.exe")), {}, QString(), QString());
-    EXPECT_EQ(r.status, Status::not_started);
-    EXPECT_FALSE(r.error_text.isEmpty());
+    const auto write = [&dir](const char* name, const QByteArray& text, QFileDevice::Permissions permissions) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        file.setPermissions(permissions);
+        return file.fileName();
+    };
+    const auto rw = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const struct {
+        QString program;
+        QString reason;
+    } failures[] = {
+        {dir.filePath(QStringLiteral("Brevantix.exe")),
+         QStringLiteral("не найден файл программы или интерпретатор, названный в её первой строке")},
+        {write("interpreter", "#!/no/such/interpreter\n", rw | QFileDevice::ExeOwner),
+         QStringLiteral("не найден файл программы или интерпретатор, названный в её первой строке")},
+        {write("not_executable", "#!/bin/sh\n", rw), QStringLiteral("нет прав на запуск этого файла")},
+        {write("text", "no program\n", rw | QFileDevice::ExeOwner),
+         QStringLiteral("файл не является исполняемой программой")},
+        {dir.path(), QStringLiteral("нет прав на запуск этого файла")},
+    };
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.program.toStdString());
+        r = QtProcessRunner().run_with_progress(f.program, {}, QString(), QString());
+        EXPECT_EQ(r.status, Status::not_started);
+        EXPECT_EQ(r.error_text, f.reason);
+    }
+}
+
+// What a program leaves running is ended with it; so is a program still
+// running when ours exits, with everything it started.
+TEST(Services, ProgramsEndTogetherWithWhatTheyStarted) {
+    QTemporaryDir dir;
+    const QString pid_file = dir.filePath(QStringLiteral("child.pid"));
+    const QStringList script = {QStringLiteral("-c"), QStringLiteral("sleep 30 & echo $! > \"$0\""), pid_file};
+    EXPECT_TRUE(QtProcessRunner().run_and_wait(QStringLiteral("/bin/sh"), script));
+    EXPECT_TRUE(testing::process_ended_soon(testing::process_id_in(pid_file)));
+
+    QFile::remove(pid_file);
+    ChildProgram program;
+    ASSERT_EQ(program.start("/bin/sh", {"-c", "sleep 30 & echo $! > \"$0\"; exec sleep 30",
+                                         QFile::encodeName(pid_file).toStdString()}),
+              0);
+    const QDeadlineTimer deadline(5000);
+    while (QFileInfo(pid_file).size() == 0 && !deadline.hasExpired()) QThread::msleep(5);
+    const qint64 child = testing::process_id_in(pid_file);
+    ASSERT_TRUE(testing::process_running(child));
+    stop_child_programs();  // what the exit runs
+    EXPECT_TRUE(program.ended());
+    EXPECT_TRUE(testing::process_ended_soon(child));
 }
 
 // While the program runs a modal progress dialog is up; "Отмена" stops the

@@ -493,6 +493,7 @@ TEST_F(MainWindowFiles, TheReportRunsFromEachControlOnlyForTheResultsShown) {
     runner.on_run = [](const QString&, const QStringList& arguments) {
         QFile document(arguments[0]);
         document.open(QIODevice::WriteOnly);
+        document.write("docx");
     };
     start();
     const QString program = program_folder();

@@ -48,12 +48,14 @@ protected:
     void SetUp() override { clear_results_sets(); }
     void TearDown() override { windows_.reset(); }
 
-    // Creates the ten windows and shows the main window, which reads the
-    // start-up project (if any) and calculates.
+    // Creates the ten windows and shows the main window, which calculates,
+    // then reads the start-up project (if any) once it is on the screen and
+    // calculates that.
     void start(const QString& startup_path = QString()) {
         windows_ = std::make_unique<ProgramWindows>();
         main().set_startup_project_path(startup_path);
         main().show();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !main().startup_project_pending(); }, 5000));
     }
 
     // Destroys the windows, as at the program's exit.

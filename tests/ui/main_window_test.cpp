@@ -18,10 +18,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QWindow>
 
 #include <QFontMetrics>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -413,7 +415,10 @@ TEST_F(MainWindowTest, AnotherActionOrQuantityDrawsOnlyResultsOfTheInputsShown) 
     EXPECT_TRUE(cell_text(grid("strng_grd_steel_sect_geom_character"), 1, 1).isEmpty());
 }
 
-TEST_F(MainWindowTest, AStartUpPathIsReadBeforeTheFirstCalculation) {
+// The window comes up with the default project; the file is read once it is on
+// the screen and ends as if it had been read first: the results of the other
+// code stay empty.
+TEST_F(MainWindowTest, AStartUpPathIsReadAndCalculated) {
     testing::TestFolder folder;
     ProjectRecords records;
     records.project.span = 12000;
@@ -439,16 +444,50 @@ TEST_F(MainWindowTest, AStartUpPathIsReadBeforeTheFirstCalculation) {
         EXPECT_EQ(main().windowTitle(), QStringLiteral("Расчет Quorvel - Без имени"));
         EXPECT_TRUE(results_displayed());
         EXPECT_EQ(grid("strng_grd_results")->rowCount(), 15);
+        EXPECT_FALSE(has_results(code_sp266));
     }
 }
 
-TEST_F(MainWindowTest, AnUnreadableStartUpFileIsReportedAndTheDefaultProjectCalculated) {
+// The message stands over the window, which is on the screen by then with
+// the default project calculated, not alone on an empty screen.
+TEST_F(MainWindowTest, AnUnreadableStartUpFileIsReportedOverTheWindowWithTheDefaultProject) {
+    // Notes what the window shows when the error box comes.
+    class AtTheError final : public MessageBoxes {
+    public:
+        explicit AtTheError(std::function<void()> note) : note_(std::move(note)), previous_(set_message_boxes(this)) {}
+        ~AtTheError() override { set_message_boxes(previous_); }
+        void show_error(const QString& text, const QString& caption) override {
+            note_();
+            previous_->show_error(text, caption);
+        }
+        void show_warning(const QString& text, const QString& caption) override {
+            previous_->show_warning(text, caption);
+        }
+        bool ask_yes_no(const QString& text, const QString& caption) override {
+            return previous_->ask_yes_no(text, caption);
+        }
+        void show_message(const QString& text) override { previous_->show_message(text); }
+
+    private:
+        std::function<void()> note_;
+        MessageBoxes* previous_;
+    };
+    bool on_screen = false;
+    bool results = false;
+    const AtTheError at_error([&] {
+        const QWindow* window = main().windowHandle();
+        on_screen = window != nullptr && window->isExposed();
+        results = results_displayed();
+    });
+
     testing::TestFolder folder;
     const QString missing = QString::fromStdString((folder / "missing.json").string());
     start(missing);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, Kind::error);
     EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("missing.json")));
+    EXPECT_TRUE(on_screen);
+    EXPECT_TRUE(results);
     EXPECT_EQ(main().project_record(), ProjectRecord());
     EXPECT_TRUE(results_displayed());
 }

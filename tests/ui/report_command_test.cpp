@@ -2,6 +2,7 @@
 
 #include "analysis/beam_input.h"
 #include "platform/platform_fakes.h"
+#include "platform/process_checks.h"
 #include "records/records.h"
 
 #include <QApplication>
@@ -136,47 +137,72 @@ TEST_F(ReportCommand, GeneratorReceivesTheFourPathsAndItsDocumentIsOpened) {
     }
 }
 
-// A generator that does not do its work: the message names the file, nothing
-// is opened, and an earlier document is not mistaken for this run's.
-TEST_F(ReportCommand, GeneratorFailuresAreSaidAndNothingIsOpened) {
+// A generator that does not do its work: the message says what happened and
+// names the file, nothing is opened, and no document is left behind, neither
+// an earlier one, nor the part the generator began, nor one that a process it
+// started writes later: that process is ended with the generator.
+TEST_F(ReportCommand, GeneratorFailuresAreSaidAndLeaveNoDocument) {
+    const QString generator = "«" + files.generator + "»";
+    const QString document = "«" + files.document + "»";
+    // Writes the document once more a few seconds later, unless it is ended.
+    const QByteArray late_writer =
+        "(sleep 5; printf 'late' > \"$1\") & echo $! > \"$(dirname \"$0\")/child.pid\"\n";
     const struct {
         const char* what;
-        QByteArray script;
-        bool executable;
-        QString message_start;
-        QString named;
+        QByteArray script;  // after the first line "#!/bin/sh"; empty: no such line either
+        QFileDevice::Permissions permissions;
+        QString message;
     } cases[] = {
-        {"exit code", "printf 'docx' > \"$1\"; exit 3", true,
-         "Программа формирования отчёта «" + files.generator + "» завершилась с ошибкой (код 3).", files.generator},
-        {"crash", "kill -KILL $$", true, "Программа формирования отчёта «" + files.generator + "» завершилась аварийно.",
-         files.generator},
-        {"no document", "exit 0", true, "Программа формирования отчёта «" + files.generator + "» завершилась, но не создала документ «",
-         files.document},
-        {"not executable", "", false, "Не удалось запустить программу формирования отчёта «" + files.generator + "».",
-         files.generator},
+        {"exit 1 after a partial write", late_writer + "printf 'PK half' > \"$1\"; exit 1", {},
+         "Программа формирования отчёта " + generator + " завершилась с ошибкой (код 1). Отчёт не сформирован."},
+        {"killed by a signal", late_writer + "printf 'PK half' > \"$1\"; kill -KILL $$", {},
+         "Программа формирования отчёта " + generator +
+             " завершилась аварийно: процесс завершён сигналом 9 (принудительное завершение). Отчёт не сформирован."},
+        {"exit 0, empty document", late_writer + ": > \"$1\"", {},
+         "Программа формирования отчёта " + generator + " завершилась, но документ " + document +
+             " пуст (0 байт). Отчёт не сформирован."},
+        {"exit 0, no document", late_writer + "exit 0", {},
+         "Программа формирования отчёта " + generator + " завершилась, но не создала документ " + document + "."},
+        {"not executable", "exit 0", QFileDevice::ReadOwner | QFileDevice::WriteOwner,
+         "Не удалось запустить программу формирования отчёта " + generator +
+             ": нет прав на запуск этого файла. Отчёт не сформирован."},
+        {"not a program", "", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner,
+         "Не удалось запустить программу формирования отчёта " + generator +
+             ": файл не является исполняемой программой. Отчёт не сформирован."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         boxes.shown.clear();
+        QFile::remove(folder + QStringLiteral("child.pid"));
         write_file(files.document, "previous report");
-        install_generator(c.script);
-        if (!c.executable) QFile::setPermissions(files.generator, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (c.script.isEmpty()) {
+            write_file(files.generator, "text that is no program\n");
+        } else {
+            install_generator(c.script);
+        }
+        if (c.permissions) QFile::setPermissions(files.generator, c.permissions);
         EXPECT_EQ(report(), ReportOutcome::refused);
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].kind, ShownBox::Kind::error);
-        EXPECT_EQ(boxes.shown[0].caption, QStringLiteral("Вывод отчёта"));
-        EXPECT_TRUE(boxes.shown[0].text.startsWith(c.message_start)) << boxes.shown[0].text.toStdString();
-        EXPECT_TRUE(boxes.shown[0].text.contains(c.named));
+        EXPECT_EQ(boxes.shown,
+                  (std::vector<ShownBox>{{ShownBox::Kind::error, c.message, QStringLiteral("Вывод отчёта")}}));
         EXPECT_TRUE(shell.opened_files.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(files.document));
+        if (const qint64 child = testing::process_id_in(folder + QStringLiteral("child.pid")); child != 0) {
+            EXPECT_TRUE(testing::process_ended_soon(child));
+        }
     }
 }
 
-TEST_F(ReportCommand, CancelStopsTheGeneratorAndOpensNothing) {
-    install_generator("printf 'half' > \"$1\"; exec sleep 30");
+// "Отмена" ends the generator and what it started; the part of the document
+// it wrote is removed and nothing writes it again.
+TEST_F(ReportCommand, CancelEndsTheGeneratorAndItsChildrenAndLeavesNoDocument) {
+    install_generator("printf 'half' > \"$1\"\n"
+                      "(sleep 5; printf 'late' > \"$1\") & echo $! > \"$(dirname \"$0\")/child.pid\"\n"
+                      "exec sleep 30");
+    const QString child_pid = folder + QStringLiteral("child.pid");
     auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer]() {
+    QObject::connect(timer, &QTimer::timeout, [timer, child_pid]() {
         auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-        if (!progress || !progress->isVisible()) return;
+        if (!progress || !progress->isVisible() || QFileInfo(child_pid).size() == 0) return;
         timer->stop();
         timer->deleteLater();
         progress->findChild<QPushButton*>()->click();
@@ -186,6 +212,7 @@ TEST_F(ReportCommand, CancelStopsTheGeneratorAndOpensNothing) {
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(shell.opened_files.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(files.document));
+    EXPECT_TRUE(testing::process_ended_soon(testing::process_id_in(child_pid)));
 }
 
 // Refusals before the generator starts: the message names what is missing,
@@ -292,8 +319,12 @@ TEST_F(ReportCommand, ADocumentThatCannotBeOpenedIsSaid) {
     ASSERT_EQ(runner.progress_texts.size(), 1u);
     EXPECT_EQ(runner.progress_texts[0].first, QStringLiteral("Вывод отчёта"));
     EXPECT_EQ(runner.progress_texts[0].second, QStringLiteral("Формирование отчёта программой «Brevantix.exe»…"));
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].text.contains("«" + files.document + "»")) << boxes.shown[0].text.toStdString();
+    // The report exists: a warning, not an error, and the document stays.
+    EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{ShownBox::Kind::warning,
+                                                   "Отчёт сформирован, но открыть документ «" + files.document +
+                                                       "» не удалось. Откройте его вручную.",
+                                                   QStringLiteral("Вывод отчёта")}}));
+    EXPECT_EQ(read_file(files.document), "docx");
 }
 
 }  // namespace
