@@ -1,5 +1,7 @@
 #include "platform/file_dialogs.h"
 
+#include "platform/installable.h"
+
 #include "platform/message_boxes.h"
 
 #include <QDateTime>
@@ -18,8 +20,6 @@
 
 namespace qv {
 namespace {
-
-FileDialogs* installed = nullptr;
 
 // The file list's size and date columns in Russian: Qt writes them in the
 // words of the system's language ("3 bytes", "120.56 KiB", "12 Dec 2026").
@@ -146,15 +146,8 @@ std::optional<QString> QtFileDialogs::save_file(const FileDialogRequest& request
     return run_dialog(request, QFileDialog::AcceptSave);
 }
 
-FileDialogs& file_dialogs() {
-    static QtFileDialogs qt_dialogs;
-    return installed ? *installed : qt_dialogs;
-}
+FileDialogs& file_dialogs() { return Installable<FileDialogs, QtFileDialogs>::current(); }
 
-FileDialogs* set_file_dialogs(FileDialogs* dialogs) {
-    FileDialogs* previous = installed;
-    installed = dialogs;
-    return previous;
-}
+FileDialogs* set_file_dialogs(FileDialogs* dialogs) { return Installable<FileDialogs, QtFileDialogs>::install(dialogs); }
 
 }  // namespace qv

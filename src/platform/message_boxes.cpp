@@ -1,5 +1,7 @@
 #include "platform/message_boxes.h"
 
+#include "platform/installable.h"
+
 #include <QApplication>
 #include <QAbstractButton>
 #include <QFontDatabase>
@@ -13,8 +15,6 @@
 
 namespace qv {
 namespace {
-
-MessageBoxes* installed = nullptr;
 
 // The caption often names the field a message is about, and the window
 // manager cuts what of it does not fit the title bar beside the window's icon
@@ -90,15 +90,8 @@ void QtMessageBoxes::show_message(const QString& text) {
     show_box(parent_, QMessageBox::NoIcon, text, QApplication::applicationDisplayName(), QMessageBox::Ok);
 }
 
-MessageBoxes& message_boxes() {
-    static QtMessageBoxes qt_boxes;
-    return installed ? *installed : qt_boxes;
-}
+MessageBoxes& message_boxes() { return Installable<MessageBoxes, QtMessageBoxes>::current(); }
 
-MessageBoxes* set_message_boxes(MessageBoxes* boxes) {
-    MessageBoxes* previous = installed;
-    installed = boxes;
-    return previous;
-}
+MessageBoxes* set_message_boxes(MessageBoxes* boxes) { return Installable<MessageBoxes, QtMessageBoxes>::install(boxes); }
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "platform/processes.h"
 
+#include "platform/installable.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -13,9 +15,6 @@
 
 namespace qv {
 namespace {
-
-ProcessRunner* installed_runner = nullptr;
-Shell* installed_shell = nullptr;
 
 ChildProgram::NativeString native(const QString& text) {
 #ifdef Q_OS_WIN
@@ -91,27 +90,15 @@ bool QtShell::open_link(const QString& url) {
     return QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
 }
 
-ProcessRunner& process_runner() {
-    static QtProcessRunner qt_runner;
-    return installed_runner ? *installed_runner : qt_runner;
-}
+ProcessRunner& process_runner() { return Installable<ProcessRunner, QtProcessRunner>::current(); }
 
 ProcessRunner* set_process_runner(ProcessRunner* runner) {
-    ProcessRunner* previous = installed_runner;
-    installed_runner = runner;
-    return previous;
+    return Installable<ProcessRunner, QtProcessRunner>::install(runner);
 }
 
-Shell& shell() {
-    static QtShell qt_shell;
-    return installed_shell ? *installed_shell : qt_shell;
-}
+Shell& shell() { return Installable<Shell, QtShell>::current(); }
 
-Shell* set_shell(Shell* shell) {
-    Shell* previous = installed_shell;
-    installed_shell = shell;
-    return previous;
-}
+Shell* set_shell(Shell* shell) { return Installable<Shell, QtShell>::install(shell); }
 
 QString program_folder() {
     QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());

@@ -1,13 +1,10 @@
 #include "platform/settings_store.h"
 
+#include "platform/installable.h"
+
 #include <QSettings>
 
 namespace qv {
-namespace {
-
-SettingsStore* installed = nullptr;
-
-}  // namespace
 
 QtSettingsStore::QtSettingsStore()
 #ifdef Q_OS_WIN
@@ -37,15 +34,10 @@ void QtSettingsStore::write_string(const QString& section, const QString& key, c
     settings_->sync();
 }
 
-SettingsStore& settings_store() {
-    static QtSettingsStore program_store;
-    return installed ? *installed : program_store;
-}
+SettingsStore& settings_store() { return Installable<SettingsStore, QtSettingsStore>::current(); }
 
 SettingsStore* set_settings_store(SettingsStore* store) {
-    SettingsStore* previous = installed;
-    installed = store;
-    return previous;
+    return Installable<SettingsStore, QtSettingsStore>::install(store);
 }
 
 }  // namespace qv

@@ -466,6 +466,9 @@ TEST_F(MainWindowTest, AnUnreadableStartUpFileIsReportedOverTheWindowWithTheDefa
         bool ask_yes_no(const QString& text, const QString& caption) override {
             return previous_->ask_yes_no(text, caption);
         }
+        Answer ask_yes_no_cancel(const QString& text, const QString& caption) override {
+            return previous_->ask_yes_no_cancel(text, caption);
+        }
         void show_message(const QString& text) override { previous_->show_message(text); }
 
     private:

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <utility>
+
+// A platform service used through its interface: the Qt implementation
+// unless another one is installed (tests install recording fakes). The Qt
+// implementation is made on first use and kept to the end of the program.
+
+namespace qv {
+
+template <class Interface, class QtImplementation>
+class Installable {
+public:
+    static Interface& current() {
+        static QtImplementation qt;
+        Interface* const replacement = installed();
+        return replacement ? *replacement : qt;
+    }
+
+    // Installs `replacement` (not owned; nullptr: back to Qt's) and returns
+    // the one it replaces.
+    static Interface* install(Interface* replacement) { return std::exchange(installed(), replacement); }
+
+private:
+    static Interface*& installed() {
+        static Interface* replacement = nullptr;
+        return replacement;
+    }
+};
+
+}  // namespace qv
