@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <utility>
 
 #include "analysis/coefficient_tables.h"
 #include "analysis/finite_results.h"
@@ -23,6 +21,7 @@ FlatPlateNotApplicable::FlatPlateNotApplicable()
           "Необходимо изменить исходные данные!") {}
 
 // ---------------------------------------------------------------- result
+
 
 namespace {
 
@@ -102,32 +101,13 @@ ResultsGridTexts BeamResultsSP35::fill_results_grid() const {
 
 // ---------------------------------------------------------------- check
 
-BeamCheckSP35::BeamCheckSP35(const BeamInputSP35& input) : BeamInputSP35(input) {
-    check_records();
-    geometry_ = make_system_geometry();
-    const ConcreteMaterialSP35 concrete_material = make_concrete_material();
-
-    // Each combined section owns its own steel and concrete sections.
-    std::unique_ptr<GeneralSteelSection> steel = make_steel_section();
-    const SteelMaterial steel_material = make_steel_material(*steel);
-    for (int k = 0; k < 3; ++k) {
-        if (!steel) steel = make_steel_section();
-        std::unique_ptr<GeneralConcreteSection> slab = make_concrete_section(*steel);
-        combined_sections[static_cast<std::size_t>(k)] =
-            CombinedSectionSP35(steel_material, std::move(steel), concrete_material, std::move(slab), k);
-    }
-
-    const CombinedSectionSP35& cs0 = combined_sections[0];
-    loads_ = make_loads(geometry_, cs0.steel_section(), cs0.concrete_section(), concrete_material);
-    stage_forces = make_stage_forces(geometry_, loads_);
-    working_conditions = make_working_conditions();
-    read_constants();
-}
+BeamCheckSP35::BeamCheckSP35(const BeamModelSP35& model) : model_(model) { read_constants(); }
 
 void BeamCheckSP35::read_constants() {
-    const CombinedSectionSP35& cs0 = combined_sections[0];
-    const CombinedSectionSP35& cs1 = combined_sections[1];
-    const CombinedSectionSP35& cs2 = combined_sections[2];
+    const CombinedSectionSP35& cs0 = model_.combined_sections[0];
+    const CombinedSectionSP35& cs1 = model_.combined_sections[1];
+    const CombinedSectionSP35& cs2 = model_.combined_sections[2];
+    const WorkingConditionFactors& working_conditions = model_.working_conditions;
     const GeneralSteelSection& st = cs0.steel_section();
     const GeneralConcreteSection& slab = cs0.concrete_section();
     Constants& k = k_;
@@ -216,14 +196,14 @@ SectionResultSP35 BeamCheckSP35::check_section(const SpanNode& node) const {
 
     SectionResultSP35 res;
     res.node = node;
-    res.forces = stage_forces.section_forces(node, k.stiffness_steel, k.stiffness_combined);
+    res.forces = model_.stage_forces.section_forces(node, k.stiffness_steel, k.stiffness_combined);
     const SectionForces& F = res.forces;
     if (!all_finite(F)) [[unlikely]] require_finite_forces(F, x);
 
     // Shrinkage and creep.
     res.sigma_b_shr = k.shrinkage[0];
     res.sigma_s_shr = k.shrinkage[1];
-    const double M_perm = F.M_2c + stage_forces.moment_DL_II(x);
+    const double M_perm = F.M_2c + model_.stage_forces.moment_DL_II(x);
     const std::array<double, 2> creep = creep_stresses(M_perm);
     res.sigma_b_cr = creep[0];
     res.sigma_s_cr = creep[1];
@@ -319,32 +299,15 @@ SectionResultSP35 BeamCheckSP35::check_section(const SpanNode& node) const {
     return res;
 }
 
-BeamResultsSP35 BeamCheckSP35::check_all_sections() const {
+void BeamCheckSP35::check_all_sections(std::vector<SectionResultSP35>& section_results) const {
     // What every section uses first, so that a message names the cause; each
-    // section result is checked as it is made. The set's own combined sections
-    // are built from the same inputs as the ones checked here.
-    require_finite_set(geometry_, loads_, working_conditions, combined_sections);
+    // section result is checked as it is made.
+    require_finite_set(model_.geometry, model_.loads, model_.working_conditions, model_.combined_sections);
     if (!is_flat_plate_applicable()) throw FlatPlateNotApplicable();
-    BeamResultsSP35 results;
-    const std::vector<SpanNode>& nodes = geometry_.get_nodes();
-    results.section_results.reserve(nodes.size());
-    for (const SpanNode& node : nodes) results.section_results.push_back(check_section(node));
-    results.geometry = geometry_;
-    results.loads = loads_;
-    results.working_conditions = working_conditions;
-    return results;
-}
-
-BeamResultsSP35 BeamCheckSP35::run() const& {
-    BeamResultsSP35 results = check_all_sections();
-    for (int k = 0; k < 3; ++k) results.combined_sections[static_cast<std::size_t>(k)] = make_combined_section(k);
-    return results;
-}
-
-BeamResultsSP35 BeamCheckSP35::run() && {
-    BeamResultsSP35 results = check_all_sections();
-    results.combined_sections = std::move(combined_sections);
-    return results;
+    const std::vector<SpanNode>& nodes = model_.geometry.get_nodes();
+    section_results.clear();
+    section_results.reserve(nodes.size());
+    for (const SpanNode& node : nodes) section_results.push_back(check_section(node));
 }
 
 }  // namespace qv

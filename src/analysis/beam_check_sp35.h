@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/beam_input.h"
+#include "analysis/beam_model.h"
 #include "analysis/combined_section.h"
 #include "analysis/geometry.h"
 #include "analysis/loads.h"
@@ -125,29 +125,26 @@ public:
 // that is not a finite number: of one section result (its coefficient map
 // included), and of a whole set (geometry, loads, factors, the three combined
 // sections with their materials and sections, and every section result). A set
-// made by BeamCheckSP35::run passes; the report writer checks a set before it
-// writes anything.
+// made by a calculation passes (calculation.h); the report writer checks a set
+// before it writes anything.
 void require_finite_section_result(const SectionResultSP35& result);
 void require_finite_results(const BeamResultsSP35& results);
 
-// The check: built from the input once per calculation, it builds every
-// calculation object once and reuses it for every section.
-class BeamCheckSP35 : public BeamInputSP35 {
+// The strength check on the objects of one calculation (the model, which
+// must outlive the check): reads the values that do not change along the span
+// once and reuses them for every section.
+class BeamCheckSP35 {
 public:
-    // Checks the records (BeamInput::check_records), then builds the geometry,
-    // loads, stage forces, working conditions and the three combined sections.
-    // Throws CalculationError for records that fail the check or when one of
-    // the objects cannot be built.
-    explicit BeamCheckSP35(const BeamInputSP35& input);
+    explicit BeamCheckSP35(const BeamModelSP35& model);
 
-    // Tests the flat-plate condition, then checks every section. Throws
-    // FlatPlateNotApplicable before any section when the condition fails, and
-    // CalculationError when any number of the set comes out not finite
-    // (require_finite_results), so a set returned holds finite numbers only. The rvalue form
-    // hands the check's own combined sections to the results; the other builds
-    // them afresh.
-    BeamResultsSP35 run() const&;
-    BeamResultsSP35 run() &&;
+    // Tests the flat-plate condition, then checks every node of the model's
+    // geometry in order into `section_results`, which is emptied first and
+    // keeps its storage. The model's set parts (geometry, loads, factors,
+    // combined sections) are checked for finite numbers first; then
+    // FlatPlateNotApplicable is thrown before any section when the condition
+    // fails, and CalculationError when any number of a section result comes
+    // out not finite, so the results hold finite numbers only.
+    void check_all_sections(std::vector<SectionResultSP35>& section_results) const;
 
     // E_b·I_b ≤ 0.2·E_st·I_st with the slab and steel of the case-0 section.
     bool is_flat_plate_applicable() const;
@@ -164,13 +161,6 @@ public:
     // Creep stresses {concrete, bars} under the permanent second-stage moment
     // M_perm; both 0 while M_perm gives at most 0.2·R_b in the concrete.
     std::array<double, 2> creep_stresses(double M_perm) const;
-
-    const SystemGeometry& geometry() const { return geometry_; }
-    const BeamLoads& loads() const { return loads_; }
-
-    StageForces stage_forces;
-    WorkingConditionFactors working_conditions;
-    std::array<CombinedSectionSP35, 3> combined_sections;  // modulus cases 0, 1, 2
 
 private:
     // Values that do not change along the span, read once from the sections.
@@ -191,10 +181,8 @@ private:
     };
 
     void read_constants();
-    BeamResultsSP35 check_all_sections() const;
 
-    SystemGeometry geometry_;
-    BeamLoads loads_;
+    const BeamModelSP35& model_;
     Constants k_;
 };
 
