@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "analysis/coefficient_tables.h"
 #include "analysis/finite_results.h"
@@ -22,11 +23,15 @@ FlatPlateNotApplicable::FlatPlateNotApplicable()
 
 // ---------------------------------------------------------------- result
 
+double SectionCoefficients::at(CoefficientKey key) const {
+    if (!contains(key)) throw std::out_of_range("SectionCoefficients::at: coefficient not set");
+    return values_[static_cast<std::size_t>(slot(key))];
+}
 
 namespace {
 
-// The stresses, slab forces, factors and ratios. The coefficient map is not
-// walked here: its values are ω and the η (checked here), 1 + (ω − 1)·η and
+// The stresses, slab forces, factors and ratios. The coefficients are not
+// walked here: their values are ω and the η (checked here), 1 + (ω − 1)·η and
 // that divided by c ≥ 1, finite whenever those are.
 bool all_finite_after_forces(const SectionResultSP35& r) {
     const SlabForcesSP35& N = r.slab_forces;
@@ -36,7 +41,7 @@ bool all_finite_after_forces(const SectionResultSP35& r) {
                       P.eta_u, r.uf_ratio, r.lf_ratio, r.conc_ratio, r.ratio_shear, r.i_section_ratio);
 }
 
-// Every value of a result, the coefficient map included.
+// Every value of a result, the coefficients included.
 bool all_finite_fields(const SectionResultSP35& r) {
     bool finite = all_finite(r.forces) && all_finite_after_forces(r);
     for (const auto& [key, value] : r.coefficients) finite = finite && std::isfinite(value);
@@ -243,8 +248,8 @@ SectionResultSP35 BeamCheckSP35::check_section(const SpanNode& node) const {
     const double R_bd = k.R_b * k.gamma_bi;
     const double R_y_c = k.R_y * k.gamma_c;
     const double M = F.M_total;
-    auto& map = res.coefficients;
-    map[CoefficientKey::omega] = omega;
+    SectionCoefficients& coefficients = res.coefficients;
+    coefficients[CoefficientKey::omega] = omega;
     switch (res.stress_state) {
         case 0: {
             const double n = N.N_0;
@@ -254,9 +259,9 @@ SectionResultSP35 BeamCheckSP35::check_section(const SpanNode& node) const {
             res.uf_ratio = ((M - k.z_b_0 * n) / (omega_4 * k.W_u) - n / k.A_st) / (R_y_c * c);
             res.lf_ratio = ((M - k.z_b_0 * n) / (omega_3 * k.W_l) + n / k.A_st) / R_y_c;
             res.conc_ratio = 0;
-            map[CoefficientKey::eta_lf] = P.eta_0;
-            map[CoefficientKey::omega_3_lf] = omega_3;
-            map[CoefficientKey::omega_4] = omega_4;
+            coefficients[CoefficientKey::eta_lf] = P.eta_0;
+            coefficients[CoefficientKey::omega_3_lf] = omega_3;
+            coefficients[CoefficientKey::omega_4] = omega_4;
             break;
         }
         case 1: {
@@ -265,10 +270,10 @@ SectionResultSP35 BeamCheckSP35::check_section(const SpanNode& node) const {
             res.uf_ratio = ((M - k.z_b_0 * N.N_u) / (omega_3u * k.W_u) - N.N_u / k.A_st) / R_y_c;
             res.lf_ratio = ((M - k.z_b_0 * N.N_1) / (omega_3l * k.W_l) + N.N_1 / k.A_st) / R_y_c;
             res.conc_ratio = 0;
-            map[CoefficientKey::eta_uf] = P.eta_u;
-            map[CoefficientKey::eta_lf] = P.eta_1;
-            map[CoefficientKey::omega_3_uf] = omega_3u;
-            map[CoefficientKey::omega_3_lf] = omega_3l;
+            coefficients[CoefficientKey::eta_uf] = P.eta_u;
+            coefficients[CoefficientKey::eta_lf] = P.eta_1;
+            coefficients[CoefficientKey::omega_3_uf] = omega_3u;
+            coefficients[CoefficientKey::omega_3_lf] = omega_3l;
             break;
         }
         case 2: {
@@ -277,10 +282,10 @@ SectionResultSP35 BeamCheckSP35::check_section(const SpanNode& node) const {
             res.uf_ratio = ((M - k.z_b_0 * n) / (omega_3 * k.W_u) - n / k.A_st) / R_y_c;
             res.lf_ratio = ((M - k.z_b_0 * n) / (omega_3 * k.W_l) + n / k.A_st) / R_y_c;
             res.conc_ratio = ((M_s - k.z_b_0 * n) / k.W_st_b_0 - n / k.A_st) / k.E_st / k.epsilon_b_lim;
-            map[CoefficientKey::eta_uf] = P.eta_u;
-            map[CoefficientKey::eta_lf] = P.eta_u;
-            map[CoefficientKey::omega_3_uf] = omega_3;
-            map[CoefficientKey::omega_3_lf] = omega_3;
+            coefficients[CoefficientKey::eta_uf] = P.eta_u;
+            coefficients[CoefficientKey::eta_lf] = P.eta_u;
+            coefficients[CoefficientKey::omega_3_uf] = omega_3;
+            coefficients[CoefficientKey::omega_3_lf] = omega_3;
             break;
         }
         default:

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
-#include <map>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/beam_model.h"
@@ -33,7 +36,7 @@ public:
     FlatPlateNotApplicable();
 };
 
-// Keys of the coefficient map of a section result.
+// Keys of the coefficients of a section result.
 enum class CoefficientKey : int {
     omega = 0,       // ω, plastic reserve of the steel section
     eta_uf = 1,      // η of the upper flange
@@ -41,6 +44,68 @@ enum class CoefficientKey : int {
     omega_3_uf = 3,  // 1 + (ω − 1)·η of the upper flange
     omega_3_lf = 4,  // 1 + (ω − 1)·η of the lower flange
     omega_4 = 5,     // ω3 / c, upper flange in state 0
+};
+
+// The coefficients of one section result, read like an ordered map from
+// CoefficientKey to double (size, contains, at, and the pairs of the keys set
+// in key order), held in a fixed slot per key with a mark of the keys set: a
+// section result owns no further storage.
+class SectionCoefficients {
+public:
+    static constexpr int key_count = 6;
+
+    // The pairs (key, value) of the keys set, in key order.
+    class const_iterator {
+    public:
+        using value_type = std::pair<CoefficientKey, double>;
+        using difference_type = std::ptrdiff_t;
+
+        const_iterator() = default;
+        value_type operator*() const { return {static_cast<CoefficientKey>(slot_), owner_->values_[slot_]}; }
+        const_iterator& operator++() {
+            slot_ = owner_->next_set(slot_ + 1);
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const const_iterator& other) const { return slot_ == other.slot_; }
+
+    private:
+        friend class SectionCoefficients;
+        const_iterator(const SectionCoefficients* owner, int slot) : owner_(owner), slot_(slot) {}
+
+        const SectionCoefficients* owner_ = nullptr;
+        int slot_ = key_count;
+    };
+
+    std::size_t size() const { return static_cast<std::size_t>(std::popcount(set_)); }
+    bool empty() const { return set_ == 0; }
+    bool contains(CoefficientKey key) const { return (set_ >> slot(key)) & 1U; }
+    // The value of a key set; throws std::out_of_range for a key not set.
+    double at(CoefficientKey key) const;
+    // The value of the key, which counts as set from now on (0 until written).
+    double& operator[](CoefficientKey key) {
+        set_ = static_cast<std::uint8_t>(set_ | (1U << slot(key)));
+        return values_[slot(key)];
+    }
+
+    const_iterator begin() const { return const_iterator(this, next_set(0)); }
+    const_iterator end() const { return const_iterator(this, key_count); }
+
+    bool operator==(const SectionCoefficients&) const = default;
+
+private:
+    static int slot(CoefficientKey key) { return static_cast<int>(key); }
+    int next_set(int from) const {
+        while (from < key_count && !((set_ >> from) & 1U)) ++from;
+        return from;
+    }
+
+    std::array<double, key_count> values_{};  // 0 in every slot not set
+    std::uint8_t set_ = 0;                     // bit k: key k is set
 };
 
 // Forces of the slab and their ratios to the steel section's plastic force
@@ -84,7 +149,7 @@ struct SectionResultSP35 {
     PlasticFactorsSP35 plastic_factors;
     // The coefficients the state uses: 4 entries in state 0, 5 in states 1
     // and 2, only ω in state 3.
-    std::map<CoefficientKey, double> coefficients;
+    SectionCoefficients coefficients;
     double uf_ratio = 0;         // upper steel flange
     double lf_ratio = 0;         // lower steel flange
     double conc_ratio = 0;       // concrete strain, state 2 only
@@ -122,7 +187,7 @@ public:
 };
 
 // Throw CalculationError naming the first quantity (and x where there is one)
-// that is not a finite number: of one section result (its coefficient map
+// that is not a finite number: of one section result (its coefficients
 // included), and of a whole set (geometry, loads, factors, the three combined
 // sections with their materials and sections, and every section result). A set
 // made by a calculation passes (calculation.h); the report writer checks a set

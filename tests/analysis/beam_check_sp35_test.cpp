@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "materials/calculation_error.h"
 #include "records/records.h"
@@ -184,6 +186,34 @@ TEST(BeamCheckSP35, StatesOfTheSlabAtMidSpan) {
             expect_rel(mid.coefficients.at(key), value, c.what);
         }
     }
+}
+
+// The coefficients of a section are held without a map but read as one: the
+// keys set, in key order, whatever order they were written in.
+TEST(BeamCheckSP35, CoefficientsReadLikeAnOrderedMap) {
+    using K = CoefficientKey;
+    SectionCoefficients c;
+    EXPECT_TRUE(c.empty());
+    EXPECT_EQ(c.begin(), c.end());
+    c[K::omega_4] = 0.5;
+    c[K::eta_uf] = -2;
+    c[K::omega] = 1.25;
+    EXPECT_EQ(c.size(), 3u);
+    EXPECT_TRUE(c.contains(K::eta_uf));
+    EXPECT_FALSE(c.contains(K::eta_lf));
+    EXPECT_EQ(c.at(K::omega_4), 0.5);
+    EXPECT_THROW(c.at(K::omega_3_lf), std::out_of_range);
+    using Pairs = std::vector<std::pair<CoefficientKey, double>>;
+    Pairs pairs;
+    for (const auto& [key, value] : c) pairs.emplace_back(key, value);
+    EXPECT_EQ(pairs, (Pairs{{K::omega, 1.25}, {K::eta_uf, -2}, {K::omega_4, 0.5}}));
+
+    SectionCoefficients same;
+    same[K::omega] = 1.25;
+    same[K::eta_uf] = -2;
+    EXPECT_NE(same, c);
+    same[K::omega_4] = 0.5;
+    EXPECT_EQ(same, c);
 }
 
 TEST(BeamCheckSP35, StiffSlabOnALightSectionStopsBeforeAnySection) {
