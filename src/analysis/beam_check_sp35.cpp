@@ -96,11 +96,12 @@ double SectionResultSP35::get_bending_ratio() const {
 // ---------------------------------------------------------------- results set
 
 ResultsGridTexts BeamResultsSP35::fill_results_grid() const {
+    const GoverningSections<SectionResultSP35> g = find_governing_sections();
     ResultsGridTexts texts;
-    put_governing(texts, 2, find_governing_erection(), &SectionResultSP35::i_section_ratio);
-    put_governing(texts, 5, find_governing_bending(), &SectionResultSP35::uf_ratio, &SectionResultSP35::lf_ratio,
+    put_governing(texts, 2, g.erection, &SectionResultSP35::i_section_ratio);
+    put_governing(texts, 5, g.bending, &SectionResultSP35::uf_ratio, &SectionResultSP35::lf_ratio,
                   &SectionResultSP35::conc_ratio);
-    put_governing(texts, 10, find_governing_shear(), &SectionResultSP35::ratio_shear);
+    put_governing(texts, 10, g.shear, &SectionResultSP35::ratio_shear);
     return texts;
 }
 
