@@ -24,7 +24,11 @@ FlatPlateNotApplicable::FlatPlateNotApplicable()
 // ---------------------------------------------------------------- result
 
 double SectionCoefficients::at(CoefficientKey key) const {
-    if (!contains(key)) throw std::out_of_range("SectionCoefficients::at: coefficient not set");
+    if (!contains(key)) {
+        static constexpr const char* names[key_count] = {"ω", "η_uf", "η_lf", "ω_3,uf", "ω_3,lf", "ω_4"};
+        throw std::out_of_range(std::string("Коэффициент ") + names[slot(key)] +
+                                " в этом напряжённом состоянии сечения не вычисляется.");
+    }
     return values_[static_cast<std::size_t>(slot(key))];
 }
 
