@@ -102,7 +102,7 @@ void BeamCheckSP266::check_all_sections(std::vector<SectionResultSP266>& section
     const std::vector<SpanNode>& nodes = model_.geometry.get_nodes();
     section_results.clear();
     section_results.reserve(nodes.size());
-    for (const SpanNode& node : nodes) section_results.push_back(check_section(node));
+    for (const SpanNode& node : nodes) check_section(node, section_results.emplace_back());
 }
 
 int BeamCheckSP266::classify_stress_state(double sigma_b, double sigma_s, double concrete_limit,
@@ -114,9 +114,14 @@ int BeamCheckSP266::classify_stress_state(double sigma_b, double sigma_s, double
 }
 
 SectionResultSP266 BeamCheckSP266::check_section(const SpanNode& node) const {
+    SectionResultSP266 r;
+    check_section(node, r);
+    return r;
+}
+
+void BeamCheckSP266::check_section(const SpanNode& node, SectionResultSP266& r) const {
     const Constants& c = c_;
     const double x = node.x;
-    SectionResultSP266 r;
     r.node = node;
     r.forces = model_.stage_forces.section_forces(node, c.stiffness_steel, c.stiffness_combined);
     const SectionForces& f = r.forces;
@@ -176,7 +181,6 @@ SectionResultSP266 BeamCheckSP266::check_section(const SpanNode& node) const {
     r.rigid_plastic_ratio = std::fabs(M_total / c.M_pl);
     r.ratio_shear = std::fabs(f.Q_total / (c.A_w * 0.58 * c.R_y * c.gamma_c));
     if (!all_finite_after_forces(r)) [[unlikely]] require_finite_section_result(r);
-    return r;
 }
 
 }  // namespace qv

@@ -105,6 +105,10 @@ public:
     static int classify_stress_state(double sigma_b, double sigma_s, double concrete_limit, double bars_limit);
 
 private:
+    // check_section into a result as a default-constructed one is, where the
+    // section results keep it (no copy of each result).
+    void check_section(const SpanNode& node, SectionResultSP266& result) const;
+
     // Values that are the same at every section.
     struct Constants {
         double R_y = 0, R_b = 0, R_s = 0;

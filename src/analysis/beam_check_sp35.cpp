@@ -201,10 +201,15 @@ int BeamCheckSP35::classify_stress_state(double sigma_b, double sigma_s) const {
 }
 
 SectionResultSP35 BeamCheckSP35::check_section(const SpanNode& node) const {
+    SectionResultSP35 res;
+    check_section(node, res);
+    return res;
+}
+
+void BeamCheckSP35::check_section(const SpanNode& node, SectionResultSP35& res) const {
     const Constants& k = k_;
     const double x = node.x;
 
-    SectionResultSP35 res;
     res.node = node;
     res.forces = model_.stage_forces.section_forces(node, k.stiffness_steel, k.stiffness_combined);
     const SectionForces& F = res.forces;
@@ -306,7 +311,6 @@ SectionResultSP35 BeamCheckSP35::check_section(const SpanNode& node) const {
     res.ratio_shear = std::fabs(F.Q_total / (k.A_w * 0.58 * k.R_y * k.gamma_c));
 
     if (!all_finite_after_forces(res)) [[unlikely]] require_finite_section_result(res);
-    return res;
 }
 
 void BeamCheckSP35::check_all_sections(std::vector<SectionResultSP35>& section_results) const {
@@ -317,7 +321,7 @@ void BeamCheckSP35::check_all_sections(std::vector<SectionResultSP35>& section_r
     const std::vector<SpanNode>& nodes = model_.geometry.get_nodes();
     section_results.clear();
     section_results.reserve(nodes.size());
-    for (const SpanNode& node : nodes) section_results.push_back(check_section(node));
+    for (const SpanNode& node : nodes) check_section(node, section_results.emplace_back());
 }
 
 }  // namespace qv

@@ -228,6 +228,10 @@ public:
     std::array<double, 2> creep_stresses(double M_perm) const;
 
 private:
+    // check_section into a result as a default-constructed one is, where the
+    // section results keep it (no copy of each result).
+    void check_section(const SpanNode& node, SectionResultSP35& result) const;
+
     // Values that do not change along the span, read once from the sections.
     struct Constants {
         double E_st = 0, R_y = 0;
