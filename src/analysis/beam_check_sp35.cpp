@@ -170,6 +170,7 @@ void BeamCheckSP35::read_constants() {
     // table's keys; the table then gives the value at its nearest edge.
     k.omega = interpolate_table_t1(k.r, k.s);
     k.use_t2 = k.A_fl <= k.A_fu;
+    k.eta = EtaTable(k.f, k.use_t2);
 
     k.stiffness_steel = k.E_st * k.I_st;
     // E_st·I_red,0, formed through the case-1 ratio.
@@ -246,7 +247,7 @@ void BeamCheckSP35::check_section(const SpanNode& node, SectionResultSP35& res) 
 
     PlasticFactorsSP35& P = res.plastic_factors;
     const auto eta = [&](double u) {
-        return u <= max_tabulated_slab_force_ratio ? interpolate_table_t2_t3(k.f, u, k.use_t2) : 0.0;
+        return u <= max_tabulated_slab_force_ratio ? k.eta.at(u) : 0.0;
     };
     P.omega = k.omega;
     P.eta_0 = eta(N.u_0);

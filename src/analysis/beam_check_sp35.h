@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/beam_model.h"
+#include "analysis/coefficient_tables.h"
 #include "analysis/combined_section.h"
 #include "analysis/geometry.h"
 #include "analysis/loads.h"
@@ -245,6 +246,7 @@ private:
         double gamma_bi = 0, gamma_si = 0, gamma_c = 0;
         double omega = 0;
         bool use_t2 = true;  // the lower flange is not larger than the upper
+        EtaTable eta;        // η at the section's flange-area ratio f
         double stiffness_steel = 0, stiffness_combined = 0;
         std::array<double, 2> shrinkage{};
     };
