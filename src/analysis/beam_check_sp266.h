@@ -97,6 +97,7 @@ public:
     // section result, comes out not finite (the message names the first), so
     // the results hold finite numbers only; the model's set parts (geometry,
     // loads, factors, combined section) are checked before the first section.
+    // After a throw `section_results` holds what was checked so far.
     void check_all_sections(std::vector<SectionResultSP266>& section_results) const;
 
     SectionResultSP266 check_section(const SpanNode& node) const;

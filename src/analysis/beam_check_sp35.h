@@ -209,7 +209,8 @@ public:
     // combined sections) are checked for finite numbers first; then
     // FlatPlateNotApplicable is thrown before any section when the condition
     // fails, and CalculationError when any number of a section result comes
-    // out not finite, so the results hold finite numbers only.
+    // out not finite, so the results hold finite numbers only. After a throw
+    // `section_results` holds what was checked so far.
     void check_all_sections(std::vector<SectionResultSP35>& section_results) const;
 
     // E_b·I_b ≤ 0.2·E_st·I_st with the slab and steel of the case-0 section.
