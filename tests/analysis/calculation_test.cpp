@@ -118,10 +118,17 @@ TEST(Calculation, TheFirstFaultMetIsReported) {
     const std::string record_message = message([&] { calculate_project_sp266(refused); });
     EXPECT_TRUE(contains(record_message, "\"Композитная балка\": 0")) << record_message;
 
-    ProjectRecords overflowing = short_span;
-    overflowing.project.gamma_f_LL = 1e306;
-    const std::string strength_message = message([&] { calculate_project_sp266(overflowing); });
-    EXPECT_TRUE(contains(strength_message, "«изгибающий момент M_2d» при x = 0 мм")) << strength_message;
+    // Studs as high as the sheeting ribs fail the stud check only; bars of
+    // 1e16 mm on the welded section fail the strength check first.
+    ProjectRecords stud_as_high_as_ribs;
+    stud_as_high_as_ribs.project.slab_type = slab_on_sheeting;
+    stud_as_high_as_ribs.stud.part_index = 54;
+    EXPECT_TRUE(contains(message([&] { calculate_project_sp266(stud_as_high_as_ribs); }), "высоты упора и настила"));
+    ProjectRecords huge_bars = stud_as_high_as_ribs;
+    huge_bars.steel_section.sect_type = section_welded;
+    huge_bars.rebar.diameter = huge_bars.rebar.E_s = 1e16;
+    const std::string strength_message = message([&] { calculate_project_sp266(huge_bars); });
+    EXPECT_TRUE(contains(strength_message, "«момент сопротивления приведённого сечения W_b_red»")) << strength_message;
 
     ProjectRecords light = sp35_project();
     light.steel_section.profile_index = 0;
