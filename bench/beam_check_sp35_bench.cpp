@@ -1,14 +1,14 @@
 // The whole SP35 calculation (strength check and stud check) of the default
-// beam under SP35 (span 17885 mm) for a growing number of calculation
-// sections: the cost should grow linearly with the sections, every object
-// being built once per run.
+// beam under SP35 (concrete B20), as the calculate command runs it: into the
+// spare pair of sets, which is then swapped with the pair on show. At 19,
+// 1791, 17 887 and 178 853 calculation sections: the cost should grow
+// linearly with the sections, every object being built once per run.
 #include <benchmark/benchmark.h>
 
 #include <utility>
 
-#include "analysis/beam_check_sp35.h"
-#include "analysis/stud_check_sp35.h"
-#include "records/records.h"
+#include "analysis/calculation.h"
+#include "calculation_bench.h"
 
 namespace {
 
@@ -17,20 +17,22 @@ void BM_CalculationSP35(benchmark::State& state) {
     records.project.code = qv::code_sp35;
     records.concrete.grade_index = 0;
     records.concrete.conc_grade = "B20";
-    records.project.max_elem_length = 17885.0 / static_cast<double>(state.range(0));
-    std::size_t sections = 0;
-    for (auto _ : state) {
-        const qv::BeamInputSP35 input(records);
-        qv::BeamCheckSP35 check(input);
-        qv::BeamResultsSP35 results = std::move(check).run();
-        qv::StudCheckResultSP35 studs = qv::StudCheckSP35(input).run();
-        sections = results.section_results.size();
-        benchmark::DoNotOptimize(results);
-        benchmark::DoNotOptimize(studs);
+    records.project.max_elem_length = bench::max_elem_length_for_sections(state.range(0));
+    qv::ResultsSetsSP35 shown;
+    qv::ResultsSetsSP35 spare;
+    // Both pairs hold a run first, as after the program's second calculation.
+    for (int warm_up = 0; warm_up < 2; ++warm_up) {
+        qv::calculate_project_sp35(records, spare);
+        std::swap(shown, spare);
     }
-    state.counters["sections"] = static_cast<double>(sections);
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(sections));
+    const auto faults = bench::minor_page_faults();
+    for (auto _ : state) {
+        qv::calculate_project_sp35(records, spare);
+        std::swap(shown, spare);
+        benchmark::DoNotOptimize(shown);
+    }
+    bench::report_sections(state, shown.results.section_results.size(), faults);
 }
-BENCHMARK(BM_CalculationSP35)->RangeMultiplier(8)->Range(16, 131072)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CalculationSP35)->Apply(bench::section_counts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,28 +1,34 @@
 // The whole SP266 calculation (strength check and stud check) of the default
-// project, and of the same beam with ten and a hundred times as many
-// calculation sections.
+// beam, as the calculate command runs it: into the spare pair of sets, which
+// is then swapped with the pair on show, so that its storage is reused. At
+// 19, 1791 (the default project), 17 887 and 178 853 calculation sections.
 #include <benchmark/benchmark.h>
 
-#include "analysis/beam_check_sp266.h"
-#include "analysis/stud_check_sp266.h"
+#include <utility>
+
+#include "analysis/calculation.h"
+#include "calculation_bench.h"
 
 namespace {
 
 void BM_CalculationSP266(benchmark::State& state) {
     qv::ProjectRecords records;
-    records.project.max_elem_length = 10.0 / static_cast<double>(state.range(0));  // 10, 1, 0.1 mm
-    std::size_t sections = 0;
-    for (auto _ : state) {
-        const qv::BeamInputSP266 input(records);
-        qv::BeamResultsSP266 results = qv::BeamCheckSP266(input).run();
-        qv::StudCheckResultSP266 studs = qv::StudCheckSP266(input).run();
-        sections = results.section_results.size();
-        benchmark::DoNotOptimize(results);
-        benchmark::DoNotOptimize(studs);
+    records.project.max_elem_length = bench::max_elem_length_for_sections(state.range(0));
+    qv::ResultsSetsSP266 shown;
+    qv::ResultsSetsSP266 spare;
+    // Both pairs hold a run first, as after the program's second calculation.
+    for (int warm_up = 0; warm_up < 2; ++warm_up) {
+        qv::calculate_project_sp266(records, spare);
+        std::swap(shown, spare);
     }
-    state.counters["sections"] = static_cast<double>(sections);
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(sections));
+    const auto faults = bench::minor_page_faults();
+    for (auto _ : state) {
+        qv::calculate_project_sp266(records, spare);
+        std::swap(shown, spare);
+        benchmark::DoNotOptimize(shown);
+    }
+    bench::report_sections(state, shown.results.section_results.size(), faults);
 }
-BENCHMARK(BM_CalculationSP266)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculationSP266)->Apply(bench::section_counts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <utility>
 
 #include "analysis/finite_results.h"
 
@@ -53,30 +51,21 @@ const SectionResultSP266* BeamResultsSP266::find_governing_rigid_plastic() const
 }
 
 ResultsGridTexts BeamResultsSP266::fill_results_grid() const {
+    const GoverningSections<SectionResultSP266> g = find_governing_sections();
     ResultsGridTexts texts;
-    put_governing(texts, 2, find_governing_erection(), &SectionResultSP266::i_section_ratio);
-    put_governing(texts, 5, find_governing_bending(), &SectionResultSP266::uf_ratio, &SectionResultSP266::lf_ratio,
+    put_governing(texts, 2, g.erection, &SectionResultSP266::i_section_ratio);
+    put_governing(texts, 5, g.bending, &SectionResultSP266::uf_ratio, &SectionResultSP266::lf_ratio,
                   &SectionResultSP266::conc_ratio);
-    put_governing(texts, 10, find_governing_rigid_plastic(), &SectionResultSP266::rigid_plastic_ratio);
-    put_governing(texts, 13, find_governing_shear(), &SectionResultSP266::ratio_shear);
+    put_governing(texts, 10, g.rigid_plastic, &SectionResultSP266::rigid_plastic_ratio);
+    put_governing(texts, 13, g.shear, &SectionResultSP266::ratio_shear);
     return texts;
 }
 
 // ---------------------------------------------------------------- check
 
-BeamCheckSP266::BeamCheckSP266(const BeamInputSP266& input) : BeamInputSP266(input) {
-    check_records();
-    geometry_ = make_system_geometry();
-    std::unique_ptr<GeneralSteelSection> steel = make_steel_section();
-    std::unique_ptr<GeneralConcreteSection> slab = make_concrete_section(*steel);
-    const ConcreteMaterialSP266 concrete_material = make_concrete_material();
-    loads_ = make_loads(geometry_, *steel, *slab, concrete_material);
-    stage_forces = make_stage_forces(geometry_, loads_);
-    const SteelMaterial steel_material = make_steel_material(*steel);
-    combined_section =
-        CombinedSectionSP266(steel_material, std::move(steel), concrete_material, std::move(slab), true);
-    working_conditions = make_working_conditions();
-
+BeamCheckSP266::BeamCheckSP266(const BeamModelSP266& model) : model_(model) {
+    const CombinedSectionSP266& combined_section = model.combined_section;
+    const WorkingConditionFactors& working_conditions = model.working_conditions;
     const GeneralSteelSection& st = combined_section.steel_section();
     const GeneralConcreteSection& cs = combined_section.concrete_section();
     c_.R_y = combined_section.steel_material.R_yn / combined_section.steel_material.gamma_m;
@@ -102,25 +91,18 @@ BeamCheckSP266::BeamCheckSP266(const BeamInputSP266& input) : BeamInputSP266(inp
     c_.epsilon_b_lim = combined_section.concrete_material.epsilon_b_lim;
     c_.stiffness_steel = c_.E_st * st.moment_of_inertia();
     c_.stiffness_combined = combined_section.n_b * combined_section.E_b_eff * combined_section.I_red;
-    c_.sigma_bi = loads_.sigma_bi;
-    c_.sigma_si = loads_.sigma_si;
+    c_.sigma_bi = model.loads.sigma_bi;
+    c_.sigma_si = model.loads.sigma_si;
 }
 
-BeamResultsSP266 BeamCheckSP266::run() const {
+void BeamCheckSP266::check_all_sections(std::vector<SectionResultSP266>& section_results) const {
     // What every section uses first, so that a message names the cause; each
-    // section result is checked as it is made. The set's own combined section
-    // is built from the same inputs as the one checked here.
-    require_finite_set(geometry_, loads_, working_conditions, combined_section);
-    BeamResultsSP266 results;
-    const std::vector<SpanNode>& nodes = geometry_.get_nodes();
-    results.section_results.reserve(nodes.size());
-    for (const SpanNode& node : nodes) results.section_results.push_back(check_section(node));
-    results.geometry = geometry_;
-    results.loads = loads_;
-    results.working_conditions = working_conditions;
-    // The set keeps a combined section of its own: sections are not copied.
-    results.combined_section = make_combined_section(true);
-    return results;
+    // section result is checked as it is made.
+    require_finite_set(model_.geometry, model_.loads, model_.working_conditions, model_.combined_section);
+    const std::vector<SpanNode>& nodes = model_.geometry.get_nodes();
+    section_results.clear();
+    section_results.reserve(nodes.size());
+    for (const SpanNode& node : nodes) check_section(node, section_results.emplace_back());
 }
 
 int BeamCheckSP266::classify_stress_state(double sigma_b, double sigma_s, double concrete_limit,
@@ -132,11 +114,16 @@ int BeamCheckSP266::classify_stress_state(double sigma_b, double sigma_s, double
 }
 
 SectionResultSP266 BeamCheckSP266::check_section(const SpanNode& node) const {
+    SectionResultSP266 r;
+    check_section(node, r);
+    return r;
+}
+
+void BeamCheckSP266::check_section(const SpanNode& node, SectionResultSP266& r) const {
     const Constants& c = c_;
     const double x = node.x;
-    SectionResultSP266 r;
     r.node = node;
-    r.forces = stage_forces.section_forces(node, c.stiffness_steel, c.stiffness_combined);
+    r.forces = model_.stage_forces.section_forces(node, c.stiffness_steel, c.stiffness_combined);
     const SectionForces& f = r.forces;
     if (!all_finite(f)) [[unlikely]] require_finite_forces(f, x);
 
@@ -194,7 +181,6 @@ SectionResultSP266 BeamCheckSP266::check_section(const SpanNode& node) const {
     r.rigid_plastic_ratio = std::fabs(M_total / c.M_pl);
     r.ratio_shear = std::fabs(f.Q_total / (c.A_w * 0.58 * c.R_y * c.gamma_c));
     if (!all_finite_after_forces(r)) [[unlikely]] require_finite_section_result(r);
-    return r;
 }
 
 }  // namespace qv

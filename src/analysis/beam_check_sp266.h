@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/beam_input.h"
+#include "analysis/beam_model.h"
 #include "analysis/combined_section.h"
 #include "analysis/geometry.h"
 #include "analysis/loads.h"
@@ -79,37 +79,37 @@ public:
 // Throw CalculationError naming the first quantity (and x where there is one)
 // that is not a finite number: of one section result, and of a whole set (its
 // geometry, loads, factors, combined section with its materials and sections,
-// and every section result). A set made by BeamCheckSP266::run passes; the
-// report writer checks a set before it writes anything.
+// and every section result). A set made by a calculation passes
+// (calculation.h); the report writer checks a set before it writes anything.
 void require_finite_section_result(const SectionResultSP266& result);
 void require_finite_results(const BeamResultsSP266& results);
 
-// The check of one calculation input. Builds every calculation object once
-// (geometry, loads, stage forces, the long-term combined section, working
-// conditions and materials) and reuses it at every section.
-class BeamCheckSP266 : public BeamInputSP266 {
+// The strength check on the objects of one calculation (the model, which
+// must outlive the check): reads the values that are the same at every
+// section once and reuses them at every section.
+class BeamCheckSP266 {
 public:
-    // Checks the records (BeamInput::check_records), then builds. Throws
-    // CalculationError for records that fail the check and what the factories
-    // throw.
-    explicit BeamCheckSP266(const BeamInputSP266& input);
+    explicit BeamCheckSP266(const BeamModelSP266& model);
 
-    // Checks every node in order. The results set holds copies of the geometry,
-    // loads and factors and a combined section of its own. Throws
-    // CalculationError when any number of the set comes out not finite
-    // (require_finite_results), so a set returned holds finite numbers only.
-    BeamResultsSP266 run() const;
+    // Checks every node of the model's geometry in order into
+    // `section_results`, which is emptied first and keeps its storage. Throws
+    // CalculationError when a number the sections share, or any number of a
+    // section result, comes out not finite (the message names the first), so
+    // the results hold finite numbers only; the model's set parts (geometry,
+    // loads, factors, combined section) are checked before the first section.
+    // After a throw `section_results` holds what was checked so far.
+    void check_all_sections(std::vector<SectionResultSP266>& section_results) const;
 
     SectionResultSP266 check_section(const SpanNode& node) const;
 
     // The state for slab stresses σ_b, σ_s and the limits R_b·γ_bi, R_s·γ_si.
     static int classify_stress_state(double sigma_b, double sigma_s, double concrete_limit, double bars_limit);
 
-    StageForces stage_forces;
-    CombinedSectionSP266 combined_section;  // long-term
-    WorkingConditionFactors working_conditions;
-
 private:
+    // check_section into a result as a default-constructed one is, where the
+    // section results keep it (no copy of each result).
+    void check_section(const SpanNode& node, SectionResultSP266& result) const;
+
     // Values that are the same at every section.
     struct Constants {
         double R_y = 0, R_b = 0, R_s = 0;
@@ -123,8 +123,7 @@ private:
         double sigma_bi = 0, sigma_si = 0;
     };
 
-    SystemGeometry geometry_;
-    BeamLoads loads_;
+    const BeamModelSP266& model_;
     Constants c_;
 };
 

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <utility>
+#include <stdexcept>
 
 #include "analysis/coefficient_tables.h"
 #include "analysis/finite_results.h"
@@ -24,10 +23,19 @@ FlatPlateNotApplicable::FlatPlateNotApplicable()
 
 // ---------------------------------------------------------------- result
 
+double SectionCoefficients::at(CoefficientKey key) const {
+    if (!contains(key)) {
+        static constexpr const char* names[key_count] = {"ω", "η_uf", "η_lf", "ω_3,uf", "ω_3,lf", "ω_4"};
+        throw std::out_of_range(std::string("Коэффициент ") + names[slot(key)] +
+                                " в этом напряжённом состоянии сечения не вычисляется.");
+    }
+    return values_[static_cast<std::size_t>(slot(key))];
+}
+
 namespace {
 
-// The stresses, slab forces, factors and ratios. The coefficient map is not
-// walked here: its values are ω and the η (checked here), 1 + (ω − 1)·η and
+// The stresses, slab forces, factors and ratios. The coefficients are not
+// walked here: their values are ω and the η (checked here), 1 + (ω − 1)·η and
 // that divided by c ≥ 1, finite whenever those are.
 bool all_finite_after_forces(const SectionResultSP35& r) {
     const SlabForcesSP35& N = r.slab_forces;
@@ -37,7 +45,7 @@ bool all_finite_after_forces(const SectionResultSP35& r) {
                       P.eta_u, r.uf_ratio, r.lf_ratio, r.conc_ratio, r.ratio_shear, r.i_section_ratio);
 }
 
-// Every value of a result, the coefficient map included.
+// Every value of a result, the coefficients included.
 bool all_finite_fields(const SectionResultSP35& r) {
     bool finite = all_finite(r.forces) && all_finite_after_forces(r);
     for (const auto& [key, value] : r.coefficients) finite = finite && std::isfinite(value);
@@ -92,42 +100,24 @@ double SectionResultSP35::get_bending_ratio() const {
 // ---------------------------------------------------------------- results set
 
 ResultsGridTexts BeamResultsSP35::fill_results_grid() const {
+    const GoverningSections<SectionResultSP35> g = find_governing_sections();
     ResultsGridTexts texts;
-    put_governing(texts, 2, find_governing_erection(), &SectionResultSP35::i_section_ratio);
-    put_governing(texts, 5, find_governing_bending(), &SectionResultSP35::uf_ratio, &SectionResultSP35::lf_ratio,
+    put_governing(texts, 2, g.erection, &SectionResultSP35::i_section_ratio);
+    put_governing(texts, 5, g.bending, &SectionResultSP35::uf_ratio, &SectionResultSP35::lf_ratio,
                   &SectionResultSP35::conc_ratio);
-    put_governing(texts, 10, find_governing_shear(), &SectionResultSP35::ratio_shear);
+    put_governing(texts, 10, g.shear, &SectionResultSP35::ratio_shear);
     return texts;
 }
 
 // ---------------------------------------------------------------- check
 
-BeamCheckSP35::BeamCheckSP35(const BeamInputSP35& input) : BeamInputSP35(input) {
-    check_records();
-    geometry_ = make_system_geometry();
-    const ConcreteMaterialSP35 concrete_material = make_concrete_material();
-
-    // Each combined section owns its own steel and concrete sections.
-    std::unique_ptr<GeneralSteelSection> steel = make_steel_section();
-    const SteelMaterial steel_material = make_steel_material(*steel);
-    for (int k = 0; k < 3; ++k) {
-        if (!steel) steel = make_steel_section();
-        std::unique_ptr<GeneralConcreteSection> slab = make_concrete_section(*steel);
-        combined_sections[static_cast<std::size_t>(k)] =
-            CombinedSectionSP35(steel_material, std::move(steel), concrete_material, std::move(slab), k);
-    }
-
-    const CombinedSectionSP35& cs0 = combined_sections[0];
-    loads_ = make_loads(geometry_, cs0.steel_section(), cs0.concrete_section(), concrete_material);
-    stage_forces = make_stage_forces(geometry_, loads_);
-    working_conditions = make_working_conditions();
-    read_constants();
-}
+BeamCheckSP35::BeamCheckSP35(const BeamModelSP35& model) : model_(model) { read_constants(); }
 
 void BeamCheckSP35::read_constants() {
-    const CombinedSectionSP35& cs0 = combined_sections[0];
-    const CombinedSectionSP35& cs1 = combined_sections[1];
-    const CombinedSectionSP35& cs2 = combined_sections[2];
+    const CombinedSectionSP35& cs0 = model_.combined_sections[0];
+    const CombinedSectionSP35& cs1 = model_.combined_sections[1];
+    const CombinedSectionSP35& cs2 = model_.combined_sections[2];
+    const WorkingConditionFactors& working_conditions = model_.working_conditions;
     const GeneralSteelSection& st = cs0.steel_section();
     const GeneralConcreteSection& slab = cs0.concrete_section();
     Constants& k = k_;
@@ -180,6 +170,7 @@ void BeamCheckSP35::read_constants() {
     // table's keys; the table then gives the value at its nearest edge.
     k.omega = interpolate_table_t1(k.r, k.s);
     k.use_t2 = k.A_fl <= k.A_fu;
+    k.eta = EtaTable(k.f, k.use_t2);
 
     k.stiffness_steel = k.E_st * k.I_st;
     // E_st·I_red,0, formed through the case-1 ratio.
@@ -211,19 +202,24 @@ int BeamCheckSP35::classify_stress_state(double sigma_b, double sigma_s) const {
 }
 
 SectionResultSP35 BeamCheckSP35::check_section(const SpanNode& node) const {
+    SectionResultSP35 res;
+    check_section(node, res);
+    return res;
+}
+
+void BeamCheckSP35::check_section(const SpanNode& node, SectionResultSP35& res) const {
     const Constants& k = k_;
     const double x = node.x;
 
-    SectionResultSP35 res;
     res.node = node;
-    res.forces = stage_forces.section_forces(node, k.stiffness_steel, k.stiffness_combined);
+    res.forces = model_.stage_forces.section_forces(node, k.stiffness_steel, k.stiffness_combined);
     const SectionForces& F = res.forces;
     if (!all_finite(F)) [[unlikely]] require_finite_forces(F, x);
 
     // Shrinkage and creep.
     res.sigma_b_shr = k.shrinkage[0];
     res.sigma_s_shr = k.shrinkage[1];
-    const double M_perm = F.M_2c + stage_forces.moment_DL_II(x);
+    const double M_perm = F.M_2c + model_.stage_forces.moment_DL_II(x);
     const std::array<double, 2> creep = creep_stresses(M_perm);
     res.sigma_b_cr = creep[0];
     res.sigma_s_cr = creep[1];
@@ -251,7 +247,7 @@ SectionResultSP35 BeamCheckSP35::check_section(const SpanNode& node) const {
 
     PlasticFactorsSP35& P = res.plastic_factors;
     const auto eta = [&](double u) {
-        return u <= max_tabulated_slab_force_ratio ? interpolate_table_t2_t3(k.f, u, k.use_t2) : 0.0;
+        return u <= max_tabulated_slab_force_ratio ? k.eta.at(u) : 0.0;
     };
     P.omega = k.omega;
     P.eta_0 = eta(N.u_0);
@@ -263,8 +259,8 @@ SectionResultSP35 BeamCheckSP35::check_section(const SpanNode& node) const {
     const double R_bd = k.R_b * k.gamma_bi;
     const double R_y_c = k.R_y * k.gamma_c;
     const double M = F.M_total;
-    auto& map = res.coefficients;
-    map[CoefficientKey::omega] = omega;
+    SectionCoefficients& coefficients = res.coefficients;
+    coefficients[CoefficientKey::omega] = omega;
     switch (res.stress_state) {
         case 0: {
             const double n = N.N_0;
@@ -274,9 +270,9 @@ SectionResultSP35 BeamCheckSP35::check_section(const SpanNode& node) const {
             res.uf_ratio = ((M - k.z_b_0 * n) / (omega_4 * k.W_u) - n / k.A_st) / (R_y_c * c);
             res.lf_ratio = ((M - k.z_b_0 * n) / (omega_3 * k.W_l) + n / k.A_st) / R_y_c;
             res.conc_ratio = 0;
-            map[CoefficientKey::eta_lf] = P.eta_0;
-            map[CoefficientKey::omega_3_lf] = omega_3;
-            map[CoefficientKey::omega_4] = omega_4;
+            coefficients[CoefficientKey::eta_lf] = P.eta_0;
+            coefficients[CoefficientKey::omega_3_lf] = omega_3;
+            coefficients[CoefficientKey::omega_4] = omega_4;
             break;
         }
         case 1: {
@@ -285,10 +281,10 @@ SectionResultSP35 BeamCheckSP35::check_section(const SpanNode& node) const {
             res.uf_ratio = ((M - k.z_b_0 * N.N_u) / (omega_3u * k.W_u) - N.N_u / k.A_st) / R_y_c;
             res.lf_ratio = ((M - k.z_b_0 * N.N_1) / (omega_3l * k.W_l) + N.N_1 / k.A_st) / R_y_c;
             res.conc_ratio = 0;
-            map[CoefficientKey::eta_uf] = P.eta_u;
-            map[CoefficientKey::eta_lf] = P.eta_1;
-            map[CoefficientKey::omega_3_uf] = omega_3u;
-            map[CoefficientKey::omega_3_lf] = omega_3l;
+            coefficients[CoefficientKey::eta_uf] = P.eta_u;
+            coefficients[CoefficientKey::eta_lf] = P.eta_1;
+            coefficients[CoefficientKey::omega_3_uf] = omega_3u;
+            coefficients[CoefficientKey::omega_3_lf] = omega_3l;
             break;
         }
         case 2: {
@@ -297,10 +293,10 @@ SectionResultSP35 BeamCheckSP35::check_section(const SpanNode& node) const {
             res.uf_ratio = ((M - k.z_b_0 * n) / (omega_3 * k.W_u) - n / k.A_st) / R_y_c;
             res.lf_ratio = ((M - k.z_b_0 * n) / (omega_3 * k.W_l) + n / k.A_st) / R_y_c;
             res.conc_ratio = ((M_s - k.z_b_0 * n) / k.W_st_b_0 - n / k.A_st) / k.E_st / k.epsilon_b_lim;
-            map[CoefficientKey::eta_uf] = P.eta_u;
-            map[CoefficientKey::eta_lf] = P.eta_u;
-            map[CoefficientKey::omega_3_uf] = omega_3;
-            map[CoefficientKey::omega_3_lf] = omega_3;
+            coefficients[CoefficientKey::eta_uf] = P.eta_u;
+            coefficients[CoefficientKey::eta_lf] = P.eta_u;
+            coefficients[CoefficientKey::omega_3_uf] = omega_3;
+            coefficients[CoefficientKey::omega_3_lf] = omega_3;
             break;
         }
         default:
@@ -316,35 +312,17 @@ SectionResultSP35 BeamCheckSP35::check_section(const SpanNode& node) const {
     res.ratio_shear = std::fabs(F.Q_total / (k.A_w * 0.58 * k.R_y * k.gamma_c));
 
     if (!all_finite_after_forces(res)) [[unlikely]] require_finite_section_result(res);
-    return res;
 }
 
-BeamResultsSP35 BeamCheckSP35::check_all_sections() const {
+void BeamCheckSP35::check_all_sections(std::vector<SectionResultSP35>& section_results) const {
     // What every section uses first, so that a message names the cause; each
-    // section result is checked as it is made. The set's own combined sections
-    // are built from the same inputs as the ones checked here.
-    require_finite_set(geometry_, loads_, working_conditions, combined_sections);
+    // section result is checked as it is made.
+    require_finite_set(model_.geometry, model_.loads, model_.working_conditions, model_.combined_sections);
     if (!is_flat_plate_applicable()) throw FlatPlateNotApplicable();
-    BeamResultsSP35 results;
-    const std::vector<SpanNode>& nodes = geometry_.get_nodes();
-    results.section_results.reserve(nodes.size());
-    for (const SpanNode& node : nodes) results.section_results.push_back(check_section(node));
-    results.geometry = geometry_;
-    results.loads = loads_;
-    results.working_conditions = working_conditions;
-    return results;
-}
-
-BeamResultsSP35 BeamCheckSP35::run() const& {
-    BeamResultsSP35 results = check_all_sections();
-    for (int k = 0; k < 3; ++k) results.combined_sections[static_cast<std::size_t>(k)] = make_combined_section(k);
-    return results;
-}
-
-BeamResultsSP35 BeamCheckSP35::run() && {
-    BeamResultsSP35 results = check_all_sections();
-    results.combined_sections = std::move(combined_sections);
-    return results;
+    const std::vector<SpanNode>& nodes = model_.geometry.get_nodes();
+    section_results.clear();
+    section_results.reserve(nodes.size());
+    for (const SpanNode& node : nodes) check_section(node, section_results.emplace_back());
 }
 
 }  // namespace qv

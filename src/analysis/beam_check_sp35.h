@@ -1,12 +1,16 @@
 #pragma once
 
 #include <array>
-#include <map>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "analysis/beam_input.h"
+#include "analysis/beam_model.h"
+#include "analysis/coefficient_tables.h"
 #include "analysis/combined_section.h"
 #include "analysis/geometry.h"
 #include "analysis/loads.h"
@@ -33,7 +37,7 @@ public:
     FlatPlateNotApplicable();
 };
 
-// Keys of the coefficient map of a section result.
+// Keys of the coefficients of a section result.
 enum class CoefficientKey : int {
     omega = 0,       // ω, plastic reserve of the steel section
     eta_uf = 1,      // η of the upper flange
@@ -41,6 +45,68 @@ enum class CoefficientKey : int {
     omega_3_uf = 3,  // 1 + (ω − 1)·η of the upper flange
     omega_3_lf = 4,  // 1 + (ω − 1)·η of the lower flange
     omega_4 = 5,     // ω3 / c, upper flange in state 0
+};
+
+// The coefficients of one section result, read like an ordered map from
+// CoefficientKey to double (size, contains, at, and the pairs of the keys set
+// in key order), held in a fixed slot per key with a mark of the keys set: a
+// section result owns no further storage.
+class SectionCoefficients {
+public:
+    static constexpr int key_count = 6;
+
+    // The pairs (key, value) of the keys set, in key order.
+    class const_iterator {
+    public:
+        using value_type = std::pair<CoefficientKey, double>;
+        using difference_type = std::ptrdiff_t;
+
+        const_iterator() = default;
+        value_type operator*() const { return {static_cast<CoefficientKey>(slot_), owner_->values_[slot_]}; }
+        const_iterator& operator++() {
+            slot_ = owner_->next_set(slot_ + 1);
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const const_iterator& other) const { return slot_ == other.slot_; }
+
+    private:
+        friend class SectionCoefficients;
+        const_iterator(const SectionCoefficients* owner, int slot) : owner_(owner), slot_(slot) {}
+
+        const SectionCoefficients* owner_ = nullptr;
+        int slot_ = key_count;
+    };
+
+    std::size_t size() const { return static_cast<std::size_t>(std::popcount(set_)); }
+    bool empty() const { return set_ == 0; }
+    bool contains(CoefficientKey key) const { return (set_ >> slot(key)) & 1U; }
+    // The value of a key set; throws std::out_of_range for a key not set.
+    double at(CoefficientKey key) const;
+    // The value of the key, which counts as set from now on (0 until written).
+    double& operator[](CoefficientKey key) {
+        set_ = static_cast<std::uint8_t>(set_ | (1U << slot(key)));
+        return values_[slot(key)];
+    }
+
+    const_iterator begin() const { return const_iterator(this, next_set(0)); }
+    const_iterator end() const { return const_iterator(this, key_count); }
+
+    bool operator==(const SectionCoefficients&) const = default;
+
+private:
+    static int slot(CoefficientKey key) { return static_cast<int>(key); }
+    int next_set(int from) const {
+        while (from < key_count && !((set_ >> from) & 1U)) ++from;
+        return from;
+    }
+
+    std::array<double, key_count> values_{};  // 0 in every slot not set
+    std::uint8_t set_ = 0;                     // bit k: key k is set
 };
 
 // Forces of the slab and their ratios to the steel section's plastic force
@@ -84,7 +150,7 @@ struct SectionResultSP35 {
     PlasticFactorsSP35 plastic_factors;
     // The coefficients the state uses: 4 entries in state 0, 5 in states 1
     // and 2, only ω in state 3.
-    std::map<CoefficientKey, double> coefficients;
+    SectionCoefficients coefficients;
     double uf_ratio = 0;         // upper steel flange
     double lf_ratio = 0;         // lower steel flange
     double conc_ratio = 0;       // concrete strain, state 2 only
@@ -122,32 +188,30 @@ public:
 };
 
 // Throw CalculationError naming the first quantity (and x where there is one)
-// that is not a finite number: of one section result (its coefficient map
+// that is not a finite number: of one section result (its coefficients
 // included), and of a whole set (geometry, loads, factors, the three combined
 // sections with their materials and sections, and every section result). A set
-// made by BeamCheckSP35::run passes; the report writer checks a set before it
-// writes anything.
+// made by a calculation passes (calculation.h); the report writer checks a set
+// before it writes anything.
 void require_finite_section_result(const SectionResultSP35& result);
 void require_finite_results(const BeamResultsSP35& results);
 
-// The check: built from the input once per calculation, it builds every
-// calculation object once and reuses it for every section.
-class BeamCheckSP35 : public BeamInputSP35 {
+// The strength check on the objects of one calculation (the model, which
+// must outlive the check): reads the values that do not change along the span
+// once and reuses them for every section.
+class BeamCheckSP35 {
 public:
-    // Checks the records (BeamInput::check_records), then builds the geometry,
-    // loads, stage forces, working conditions and the three combined sections.
-    // Throws CalculationError for records that fail the check or when one of
-    // the objects cannot be built.
-    explicit BeamCheckSP35(const BeamInputSP35& input);
+    explicit BeamCheckSP35(const BeamModelSP35& model);
 
-    // Tests the flat-plate condition, then checks every section. Throws
-    // FlatPlateNotApplicable before any section when the condition fails, and
-    // CalculationError when any number of the set comes out not finite
-    // (require_finite_results), so a set returned holds finite numbers only. The rvalue form
-    // hands the check's own combined sections to the results; the other builds
-    // them afresh.
-    BeamResultsSP35 run() const&;
-    BeamResultsSP35 run() &&;
+    // Tests the flat-plate condition, then checks every node of the model's
+    // geometry in order into `section_results`, which is emptied first and
+    // keeps its storage. The model's set parts (geometry, loads, factors,
+    // combined sections) are checked for finite numbers first; then
+    // FlatPlateNotApplicable is thrown before any section when the condition
+    // fails, and CalculationError when any number of a section result comes
+    // out not finite, so the results hold finite numbers only. After a throw
+    // `section_results` holds what was checked so far.
+    void check_all_sections(std::vector<SectionResultSP35>& section_results) const;
 
     // E_b·I_b ≤ 0.2·E_st·I_st with the slab and steel of the case-0 section.
     bool is_flat_plate_applicable() const;
@@ -165,14 +229,11 @@ public:
     // M_perm; both 0 while M_perm gives at most 0.2·R_b in the concrete.
     std::array<double, 2> creep_stresses(double M_perm) const;
 
-    const SystemGeometry& geometry() const { return geometry_; }
-    const BeamLoads& loads() const { return loads_; }
-
-    StageForces stage_forces;
-    WorkingConditionFactors working_conditions;
-    std::array<CombinedSectionSP35, 3> combined_sections;  // modulus cases 0, 1, 2
-
 private:
+    // check_section into a result as a default-constructed one is, where the
+    // section results keep it (no copy of each result).
+    void check_section(const SpanNode& node, SectionResultSP35& result) const;
+
     // Values that do not change along the span, read once from the sections.
     struct Constants {
         double E_st = 0, R_y = 0;
@@ -186,15 +247,14 @@ private:
         double gamma_bi = 0, gamma_si = 0, gamma_c = 0;
         double omega = 0;
         bool use_t2 = true;  // the lower flange is not larger than the upper
+        EtaTable eta;        // η at the section's flange-area ratio f
         double stiffness_steel = 0, stiffness_combined = 0;
         std::array<double, 2> shrinkage{};
     };
 
     void read_constants();
-    BeamResultsSP35 check_all_sections() const;
 
-    SystemGeometry geometry_;
-    BeamLoads loads_;
+    const BeamModelSP35& model_;
     Constants k_;
 };
 

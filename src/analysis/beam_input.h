@@ -21,7 +21,7 @@
 // Every factory builds a new object from the records. Those that need other
 // objects come in two forms: one without arguments that builds what it needs
 // itself, and one that takes objects the caller has already built, so that a
-// check builds each object once and reuses it. Both give the same result.
+// calculation builds each object once and reuses it. Both give the same result.
 //
 // Every list position and selector read from the records is checked; a bad one
 // throws CalculationError naming it. The sheeting row is read only for a slab
@@ -36,9 +36,10 @@ public:
               const SteelRecord& steel, const RebarRecord& rebar, const StudRecord& stud);
     explicit BeamInput(const ProjectRecords& records);
 
-    // The whole-records check of record_check.h on the six copies: the checks
-    // run it before they build anything, so a calculation never starts from
-    // records a user could not have entered. Throws CalculationError.
+    // The whole-records check of record_check.h on the six copies: the
+    // calculation's models (beam_model.h) run it before they build anything,
+    // so a calculation never starts from records a user could not have
+    // entered. Throws CalculationError.
     void check_records() const;
 
     // True for a slab on profiled sheeting, false for a flat slab; throws for

@@ -108,14 +108,49 @@ double interpolate_table_t1(double r, double s) {
         t1_rows, t1_columns, [](std::size_t i) { return std::span<const double>(t1_values[i]); }, r, s);
 }
 
+namespace {
+
+std::span<const double> t23_row(std::size_t i, bool use_t2) {
+    if (i == 0 && !use_t2) return std::span<const double>(t3_first_row);
+    return std::span<const double>(t2_values[i]);
+}
+
+}  // namespace
+
 double interpolate_table_t2_t3(double f, double u, bool use_t2) {
     return interpolate_table(
-        t23_rows, t23_columns,
-        [use_t2](std::size_t i) {
-            if (i == 0 && !use_t2) return std::span<const double>(t3_first_row);
-            return std::span<const double>(t2_values[i]);
-        },
-        f, u);
+        t23_rows, t23_columns, [use_t2](std::size_t i) { return t23_row(i, use_t2); }, f, u);
+}
+
+// The steps of interpolate_table and interpolate_row, with those that depend
+// on f alone done once.
+EtaTable::EtaTable(double f, bool use_t2) : f_(f), use_t2_(use_t2), f_is_number_(!std::isnan(f)) {
+    if (!f_is_number_) return;
+    const double r = clamp_to(f, t23_rows);
+    const std::size_t i = locate(t23_rows, r, f_on_row_);
+    lower_ = t23_row(i, use_t2);
+    if (f_on_row_) return;
+    upper_ = t23_row(i + 1, use_t2);
+    f_above_lower_ = r - t23_rows[i];
+    row_step_ = t23_rows[i + 1] - t23_rows[i];
+}
+
+double EtaTable::at(double u) const {
+    if (!f_is_number_) return interpolate_table_t2_t3(f_, u, use_t2_);
+    check_key(u);
+    const double c = clamp_to(u, t23_columns);
+    bool exact = false;
+    const std::size_t j = locate(t23_columns, c, exact);
+    const auto read = [&](std::span<const double> values) {
+        if (exact) return values[j];
+        const double k1 = t23_columns[j], k2 = t23_columns[j + 1];
+        const double y1 = values[j], y2 = values[j + 1];
+        return y1 + (c - k1) * (y2 - y1) / (k2 - k1);
+    };
+    const double w1 = read(lower_);
+    if (f_on_row_) return w1;
+    const double w2 = read(upper_);
+    return w1 + f_above_lower_ * (w2 - w1) / row_step_;
 }
 
 }  // namespace qv

@@ -89,6 +89,18 @@ const T* find_first_largest(const std::vector<T>& items, Key key) {
     return best;
 }
 
+// The governing sections of a set: each the first section with the largest
+// value of its ratio, as find_first_largest chooses; nullptr each for a set
+// without section results. The rigid-plastic section only for a code that
+// checks it (SP266).
+template <class Result>
+struct GoverningSections {
+    const Result* erection = nullptr;       // i_section_ratio
+    const Result* bending = nullptr;        // get_bending_ratio()
+    const Result* shear = nullptr;          // ratio_shear
+    const Result* rigid_plastic = nullptr;  // rigid_plastic_ratio
+};
+
 // The read operations of a results set over its `section_results` (a vector
 // of `Result` in node order). Derived is the results set itself.
 template <class Derived, class Result>
@@ -145,6 +157,47 @@ public:
     }
     const Result* find_governing_shear() const {
         return find_first_largest(results(), [](const Result& r) { return r.ratio_shear; });
+    }
+
+    // All governing sections in one pass over the section results: the same
+    // sections the finders above give one by one.
+    GoverningSections<Result> find_governing_sections() const {
+        constexpr bool rigid_plastic = requires(const Result& r) { r.rigid_plastic_ratio; };
+        GoverningSections<Result> g;
+        const std::vector<Result>& items = results();
+        if (items.empty()) return g;
+        const Result& first = items.front();
+        g.erection = g.bending = g.shear = &first;
+        double erection = first.i_section_ratio;
+        double bending = first.get_bending_ratio();
+        double shear = first.ratio_shear;
+        double plastic = 0;
+        if constexpr (rigid_plastic) {
+            g.rigid_plastic = &first;
+            plastic = first.rigid_plastic_ratio;
+        }
+        for (const Result& r : items) {
+            if (r.i_section_ratio > erection) {
+                g.erection = &r;
+                erection = r.i_section_ratio;
+            }
+            const double b = r.get_bending_ratio();
+            if (b > bending) {
+                g.bending = &r;
+                bending = b;
+            }
+            if (r.ratio_shear > shear) {
+                g.shear = &r;
+                shear = r.ratio_shear;
+            }
+            if constexpr (rigid_plastic) {
+                if (r.rigid_plastic_ratio > plastic) {
+                    g.rigid_plastic = &r;
+                    plastic = r.rigid_plastic_ratio;
+                }
+            }
+        }
+        return g;
     }
 
 protected:

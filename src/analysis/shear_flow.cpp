@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "analysis/number_text.h"
@@ -107,17 +108,78 @@ double ShearFlowDiagram::value_at(double x) const {
     return 0.0;
 }
 
+namespace {
+
+[[noreturn]] void throw_stretch_too_long() {
+    throw CalculationError("Участок интегрирования сдвигающих усилий слишком длинный (более " +
+                           format_fixed(ShearFlowDiagram::max_samples, 0) + " мм): проверьте пролёт и шаг упоров.");
+}
+
+// The sum over one piece stays out of line: inlined into the walk, whose map
+// steps are calls, the running sum is kept in memory, and each sample then
+// waits for it to be stored and loaded again (twice the time per sample).
+#if defined(_MSC_VER)
+#define QV_SAMPLE_LOOP __declspec(noinline)
+#elif defined(__GNUC__)
+#define QV_SAMPLE_LOOP __attribute__((noinline))
+#else
+#define QV_SAMPLE_LOOP
+#endif
+
+// Adds the piece's values at x, x + 1, … to `sum` while x is below both b
+// and hi, at least once and at most `allowed` times; moves x past the last
+// sample and returns how many were added.
+QV_SAMPLE_LOOP std::int64_t add_piece_samples(const LinearPiece piece, double hi, double b, std::int64_t allowed,
+                                              double& x, double& sum) {
+    double point = x;
+    double running = sum;
+    std::int64_t taken = 0;
+    do {
+        running += piece.value_at(point);
+        point += 1.0;
+        ++taken;
+    } while (b > point && point < hi && taken < allowed);
+    x = point;
+    sum = running;
+    return taken;
+}
+
+#undef QV_SAMPLE_LOOP
+
+}  // namespace
+
 double ShearFlowDiagram::integrate(double a, double b) const {
+    // The sample points only grow, so the pieces are walked in key order
+    // rather than searched at every sample: a piece that ends at or before a
+    // sample point ends before every later one, and once a piece holds a
+    // point it is the first holder (in key order) of every later point below
+    // its end, since the pieces before it start no later and have ended. Each
+    // sample adds the same value, in the same order, as value_at would give.
+    //
+    // The count of samples also ends a stretch so far out that adding a
+    // millimetre no longer moves the sample point: the sample beyond
+    // max_samples throws before it is added.
+    constexpr auto sample_limit = static_cast<std::int64_t>(max_samples);
     double sum = 0.0;
-    double samples = 0;
-    for (double x = a + 0.5; b > x; x += 1.0) {
-        // Also ends a stretch so far out that adding a millimetre no longer
-        // moves the sample point.
-        if (++samples > max_samples) {
-            throw CalculationError("Участок интегрирования сдвигающих усилий слишком длинный (более " +
-                                   format_fixed(max_samples, 0) + " мм): проверьте пролёт и шаг упоров.");
+    std::int64_t samples = 0;
+    auto first_open = pieces.begin();  // every piece before it has ended
+    const auto end = pieces.end();
+    double x = a + 0.5;
+    while (b > x) {
+        if (samples == sample_limit) throw_stretch_too_long();
+        while (first_open != end && first_open->first.second <= x) ++first_open;
+        auto holder = first_open;
+        while (holder != end && !(holder->first.first <= x && x < holder->first.second)) ++holder;
+        if (holder == end) {
+            // No piece holds this point: the shear flow is 0 there.
+            ++samples;
+            sum += 0.0;
+            x += 1.0;
+            continue;
         }
-        sum += value_at(x);
+        // Every sample below the piece's end, within the limit.
+        const double hi = holder->first.second;
+        samples += add_piece_samples(holder->second, hi, b, sample_limit - samples, x, sum);
     }
     return sum;
 }

@@ -1,27 +1,20 @@
 #include "analysis/stud_check_sp266.h"
 
 #include <memory>
-#include <utility>
 
 namespace qv {
 
-StudCheckSP266::StudCheckSP266(const BeamInputSP266& input) : BeamInputSP266(input) {
-    check_records();
-    geometry_ = make_system_geometry();
-    std::unique_ptr<GeneralSteelSection> steel = make_steel_section();
-    std::unique_ptr<GeneralConcreteSection> slab = make_concrete_section(*steel);
-    concrete_material_ = make_concrete_material();
-    const StageForces forces = make_stage_forces(geometry_, make_loads(geometry_, *steel, *slab, concrete_material_));
-    const SteelMaterial steel_material = make_steel_material(*steel);
-    const CombinedSectionSP266 short_term(steel_material, std::move(steel), concrete_material_, std::move(slab),
-                                          false);
-    shear_flow = build_shear_flow_sp266(forces, short_term, geometry_.get_span());
+StudCheckSP266::StudCheckSP266(const BeamModelSP266& model) : model_(model) {
+    const CombinedSectionSP266& long_term = model.combined_section;
+    const CombinedSectionSP266 short_term(long_term.steel_material, long_term.steel_section().clone(),
+                                          model.concrete_material, long_term.concrete_section().clone(), false);
+    shear_flow = build_shear_flow_sp266(model.stage_forces, short_term, model.geometry.get_span());
 }
 
 StudCheckResultSP266 StudCheckSP266::run() const {
-    check_stud_check_span(geometry_.get_span());
+    check_stud_check_span(model_.geometry.get_span());
     return assemble_stud_result<StudCheckResultSP266>(
-        make_shear_connection(geometry_, concrete_material_), shear_flow,
+        model_.input.make_shear_connection(model_.geometry, model_.concrete_material), shear_flow,
         [this](const StudRowSP266& row, const ShearConnectionSP266& connection) { return check_row(row, connection); });
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "analysis/beam_input.h"
+#include "analysis/beam_model.h"
 #include "analysis/geometry.h"
 #include "analysis/results_common.h"
 #include "analysis/shear_connection.h"
@@ -40,13 +40,15 @@ struct StudCheckResultSP266 {
     ResultsGridTexts fill_results_grid() const { return stud_results_grid_texts(find_critical_row(), 16); }
 };
 
-class StudCheckSP266 : public BeamInputSP266 {
+// The stud check on the objects of one calculation (the model).
+class StudCheckSP266 {
 public:
-    // Checks the records (BeamInput::check_records), then builds the shear-flow
-    // diagram from the stage forces and the short-term combined section.
-    // Throws CalculationError for records that fail the check and what the
-    // factories and the diagram throw.
-    explicit StudCheckSP266(const BeamInputSP266& input);
+    // Builds the shear-flow diagram from the model's stage forces and a
+    // short-term combined section (E_b, without creep) made of copies of the
+    // model's sections. Throws CalculationError when the diagram cannot be
+    // built (the end zone reaching mid-span, an ordinate not finite). The
+    // model must outlive the check.
+    explicit StudCheckSP266(const BeamModelSP266& model);
 
     // Lays out the stud rows and checks each. Throws CalculationError for a
     // stud as high as the sheeting, for a stud resistance that is not a
@@ -62,8 +64,7 @@ public:
     ShearFlowDiagram shear_flow;
 
 private:
-    SystemGeometry geometry_;
-    ConcreteMaterialSP266 concrete_material_;
+    const BeamModelSP266& model_;
 };
 
 }  // namespace qv

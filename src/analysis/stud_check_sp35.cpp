@@ -1,26 +1,15 @@
 #include "analysis/stud_check_sp35.h"
 
-#include <memory>
-#include <utility>
-
 namespace qv {
 
-StudCheckSP35::StudCheckSP35(const BeamInputSP35& input) : BeamInputSP35(input) {
-    check_records();
-    geometry_ = make_system_geometry();
-    std::unique_ptr<GeneralSteelSection> steel = make_steel_section();
-    std::unique_ptr<GeneralConcreteSection> slab = make_concrete_section(*steel);
-    concrete_material_ = make_concrete_material();
-    const StageForces forces = make_stage_forces(geometry_, make_loads(geometry_, *steel, *slab, concrete_material_));
-    const SteelMaterial steel_material = make_steel_material(*steel);
-    const CombinedSectionSP35 short_term(steel_material, std::move(steel), concrete_material_, std::move(slab), 0);
-    shear_flow = build_shear_flow_sp35(forces, short_term, geometry_.get_span());
+StudCheckSP35::StudCheckSP35(const BeamModelSP35& model) : model_(model) {
+    shear_flow = build_shear_flow_sp35(model.stage_forces, model.combined_sections[0], model.geometry.get_span());
 }
 
 StudCheckResultSP35 StudCheckSP35::run() const {
-    check_stud_check_span(geometry_.get_span());
+    check_stud_check_span(model_.geometry.get_span());
     return assemble_stud_result<StudCheckResultSP35>(
-        make_shear_connection(geometry_, concrete_material_), shear_flow,
+        model_.input.make_shear_connection(model_.geometry, model_.concrete_material), shear_flow,
         [this](const StudRowSP35& row, const ShearConnectionSP35& connection) { return check_row(row, connection); });
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "analysis/beam_input.h"
+#include "analysis/beam_model.h"
 #include "analysis/geometry.h"
 #include "analysis/results_common.h"
 #include "analysis/shear_connection.h"
@@ -40,13 +40,14 @@ struct StudCheckResultSP35 {
     ResultsGridTexts fill_results_grid() const { return stud_results_grid_texts(find_critical_row(), 13); }
 };
 
-class StudCheckSP35 : public BeamInputSP35 {
+// The stud check on the objects of one calculation (the model).
+class StudCheckSP35 {
 public:
-    // Checks the records (BeamInput::check_records), then builds the shear-flow
-    // diagram from the stage forces and the combined section of modulus case 0
-    // (E_b). Throws CalculationError for records that fail the check and what
-    // the factories and the diagram throw.
-    explicit StudCheckSP35(const BeamInputSP35& input);
+    // Builds the shear-flow diagram from the model's stage forces and its
+    // combined section of modulus case 0 (E_b). Throws CalculationError when
+    // the diagram cannot be built (the end zone reaching mid-span, an ordinate
+    // not finite). The model must outlive the check.
+    explicit StudCheckSP35(const BeamModelSP35& model);
 
     // Lays out the stud rows and checks each. Throws CalculationError for a
     // stud resistance that is not a positive number, for a span whose rows the
@@ -61,8 +62,7 @@ public:
     ShearFlowDiagram shear_flow;
 
 private:
-    SystemGeometry geometry_;
-    ConcreteMaterialSP35 concrete_material_;
+    const BeamModelSP35& model_;
 };
 
 }  // namespace qv

@@ -361,10 +361,11 @@ bool has_report_results(const BeamResultsSP35& results, const StudCheckResultSP3
 void write_report_values_sp266(const std::filesystem::path& path, const BeamResultsSP266& results,
                                const StudCheckResultSP266& stud_results) {
     const CombinedSectionSP266& c = results.combined_section;
-    const SectionResultSP266* e = results.find_governing_erection();
-    const SectionResultSP266* f = results.find_governing_bending();
-    const SectionResultSP266* p = results.find_governing_rigid_plastic();
-    const SectionResultSP266* q = results.find_governing_shear();
+    const GoverningSections<SectionResultSP266> governing = results.find_governing_sections();
+    const SectionResultSP266* e = governing.erection;
+    const SectionResultSP266* f = governing.bending;
+    const SectionResultSP266* p = governing.rigid_plastic;
+    const SectionResultSP266* q = governing.shear;
     const StudRowResultSP266* r = stud_results.find_critical_row();
     if (!has_report_results(results, stud_results)) {
         refuse_without_results(path, "СП 266.1325800.2016");
@@ -426,9 +427,10 @@ void write_report_values_sp266(const std::filesystem::path& path, const BeamResu
 void write_report_values_sp35(const std::filesystem::path& path, const BeamResultsSP35& results,
                               const StudCheckResultSP35& stud_results) {
     const CombinedSectionSP35& c = results.combined_sections[0];  // modulus case 0, E_b
-    const SectionResultSP35* e = results.find_governing_erection();
-    const SectionResultSP35* f = results.find_governing_bending();
-    const SectionResultSP35* q = results.find_governing_shear();
+    const GoverningSections<SectionResultSP35> governing = results.find_governing_sections();
+    const SectionResultSP35* e = governing.erection;
+    const SectionResultSP35* f = governing.bending;
+    const SectionResultSP35* q = governing.shear;
     const StudRowResultSP35* r = stud_results.find_critical_row();
     if (!has_report_results(results, stud_results)) {
         refuse_without_results(path, "СП 35.13330.2011");

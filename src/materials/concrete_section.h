@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "materials/rebar.h"
@@ -16,6 +17,10 @@ namespace qv {
 class GeneralConcreteSection {
 public:
     virtual ~GeneralConcreteSection() = default;
+
+    // An equal section for a second owner: each combined section owns its
+    // concrete section, and a calculation builds the section once.
+    virtual std::unique_ptr<GeneralConcreteSection> clone() const = 0;
 
     // Display text of the slab kind.
     virtual std::string name() const = 0;
@@ -68,6 +73,9 @@ public:
     SlabConcreteSection(double thickness, double gap, double span, double spacing_left, double spacing_right,
                         double b_f2, bool end_beam, const RebarLayers& rebar_layers);
 
+    std::unique_ptr<GeneralConcreteSection> clone() const override {
+        return std::make_unique<SlabConcreteSection>(*this);
+    }
     std::string name() const override { return "Плоская плита"; }
     double total_depth() const override { return gap_ + thickness(); }
     double h_n() const override { return gap_; }
@@ -88,6 +96,9 @@ public:
                               double span, double spacing_left, double spacing_right, double b_f2, bool end_beam,
                               const RebarLayers& rebar_layers);
 
+    std::unique_ptr<GeneralConcreteSection> clone() const override {
+        return std::make_unique<CorrugatedConcreteSection>(*this);
+    }
     std::string name() const override { return profile_.part_number; }
     double total_depth() const override { return profile_.height + thickness(); }
     double h_n() const override { return profile_.height; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 // The steel beam's I-section. Heights are measured upward from the underside
@@ -13,6 +14,10 @@ namespace qv {
 class GeneralSteelSection {
 public:
     virtual ~GeneralSteelSection() = default;
+
+    // An equal section for a second owner: each combined section owns its
+    // steel section, and a calculation builds the section once.
+    virtual std::unique_ptr<GeneralSteelSection> clone() const = 0;
 
     virtual double upper_flange_width() const = 0;
     virtual double upper_flange_thickness() const = 0;
@@ -68,6 +73,8 @@ public:
     // catalogue holds no values, throws CalculationError.
     RolledSection(int rolled_sect_type, int profile_index);
 
+    std::unique_ptr<GeneralSteelSection> clone() const override { return std::make_unique<RolledSection>(*this); }
+
     double upper_flange_width() const override { return b_f2_; }
     double upper_flange_thickness() const override { return t_f2_; }
     double lower_flange_width() const override { return b_f1_; }
@@ -118,6 +125,8 @@ public:
     // Lower flange b_f1 × t_f1, upper flange b_f2 × t_f2, web h_w × t_w (mm),
     // used unchanged.
     WeldedSection(double b_f1, double t_f1, double b_f2, double t_f2, double h_w, double t_w);
+
+    std::unique_ptr<GeneralSteelSection> clone() const override { return std::make_unique<WeldedSection>(*this); }
 
     double upper_flange_width() const override;
     double upper_flange_thickness() const override;

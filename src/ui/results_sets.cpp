@@ -2,14 +2,20 @@
 
 #include <utility>
 
+#include "analysis/calculation.h"
+
 namespace qv {
 namespace {
 
+// Each code's sets on show, and a spare pair the next calculation of the code
+// fills: a calculation that throws leaves the sets on show as they were, and
+// one that completes is swapped in whole. The spare keeps the storage of the
+// sets it last held, so a calculation with many sections reuses it.
 struct ResultsSets {
-    BeamResultsSP266 sp266;
-    StudCheckResultSP266 studs_sp266;
-    BeamResultsSP35 sp35;
-    StudCheckResultSP35 studs_sp35;
+    ResultsSetsSP266 sp266;
+    ResultsSetsSP266 spare_sp266;
+    ResultsSetsSP35 sp35;
+    ResultsSetsSP35 spare_sp35;
 };
 
 ResultsSets& sets() {
@@ -19,31 +25,19 @@ ResultsSets& sets() {
 
 }  // namespace
 
-const BeamResultsSP266& results_sp266() { return sets().sp266; }
-const StudCheckResultSP266& stud_results_sp266() { return sets().studs_sp266; }
-const BeamResultsSP35& results_sp35() { return sets().sp35; }
-const StudCheckResultSP35& stud_results_sp35() { return sets().studs_sp35; }
-
-namespace {
-
-// Both checks on one input; the two sets are replaced only after both ran.
-template <class Input, class Check, class StudCheck, class Results, class Studs>
-void run_checks(const ProjectRecords& records, Results& results, Studs& studs) {
-    const Input input(records);
-    Results new_results = Check(input).run();
-    Studs new_studs = StudCheck(input).run();
-    results = std::move(new_results);
-    studs = std::move(new_studs);
-}
-
-}  // namespace
+const BeamResultsSP266& results_sp266() { return sets().sp266.results; }
+const StudCheckResultSP266& stud_results_sp266() { return sets().sp266.stud_results; }
+const BeamResultsSP35& results_sp35() { return sets().sp35.results; }
+const StudCheckResultSP35& stud_results_sp35() { return sets().sp35.stud_results; }
 
 void calculate_sp266(const ProjectRecords& records) {
-    run_checks<BeamInputSP266, BeamCheckSP266, StudCheckSP266>(records, sets().sp266, sets().studs_sp266);
+    calculate_project_sp266(records, sets().spare_sp266);
+    std::swap(sets().sp266, sets().spare_sp266);
 }
 
 void calculate_sp35(const ProjectRecords& records) {
-    run_checks<BeamInputSP35, BeamCheckSP35, StudCheckSP35>(records, sets().sp35, sets().studs_sp35);
+    calculate_project_sp35(records, sets().spare_sp35);
+    std::swap(sets().sp35, sets().spare_sp35);
 }
 
 void calculate_code(const ProjectRecords& records) {
@@ -55,8 +49,8 @@ void calculate_code(const ProjectRecords& records) {
 }
 
 bool has_results(int code) {
-    if (code == code_sp266) return !sets().sp266.section_results.empty();
-    if (code == code_sp35) return !sets().sp35.section_results.empty();
+    if (code == code_sp266) return !results_sp266().section_results.empty();
+    if (code == code_sp35) return !results_sp35().section_results.empty();
     return false;
 }
 

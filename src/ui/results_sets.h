@@ -1,9 +1,6 @@
 #pragma once
 
-#include "analysis/beam_check_sp266.h"
-#include "analysis/beam_check_sp35.h"
-#include "analysis/stud_check_sp266.h"
-#include "analysis/stud_check_sp35.h"
+#include "analysis/calculation.h"
 #include "records/records.h"
 
 // The four process-wide results sets: the strength check and the stud check
@@ -22,9 +19,10 @@ const StudCheckResultSP266& stud_results_sp266();
 const BeamResultsSP35& results_sp35();
 const StudCheckResultSP35& stud_results_sp35();
 
-// The strength check and then the stud check of the code on the records.
-// Throws CalculationError (either check) and, under SP35,
-// FlatPlateNotApplicable before any section is checked.
+// The calculation of the code on the records (analysis/calculation.h): the
+// strength check and then the stud check. Throws CalculationError (either
+// check) and, under SP35, FlatPlateNotApplicable before any section is
+// checked; the code's sets then stay as they were.
 void calculate_sp266(const ProjectRecords& records);
 void calculate_sp35(const ProjectRecords& records);
 

@@ -1,4 +1,5 @@
 #include "analysis/beam_check_sp266.h"
+#include "analysis/calculation.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 namespace qv {
 namespace {
 
-BeamResultsSP266 run(const ProjectRecords& records) { return BeamCheckSP266(BeamInputSP266(records)).run(); }
+BeamResultsSP266 run(const ProjectRecords& records) { return calculate_project_sp266(records).results; }
 
 // Restores the decimal separator a test changed.
 struct SeparatorGuard {
@@ -184,7 +185,7 @@ TEST(BeamCheckSP266, ColumnsAndPositions) {
     records.project.slab_type = slab_on_sheeting;
     records.stud.part_index = 56;
     const BeamInputSP266 input(records);
-    const BeamResultsSP266 r = BeamCheckSP266(input).run();
+    const BeamResultsSP266 r = run(records);
 
     const double L = 17885;
     EXPECT_EQ(r.collect_support_x(), (std::vector<double>{0, L}));

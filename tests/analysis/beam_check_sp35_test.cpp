@@ -1,9 +1,12 @@
 #include "analysis/beam_check_sp35.h"
+#include "analysis/calculation.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "materials/calculation_error.h"
 #include "records/records.h"
@@ -28,6 +31,8 @@ ProjectRecords default_sp35() {
 
 BeamInputSP35 input_of(const ProjectRecords& r) { return BeamInputSP35(r); }
 
+BeamResultsSP35 run(const ProjectRecords& r) { return calculate_project_sp35(r).results; }
+
 // The default welded plates: upper flange 500 × 24, lower 300 × 12, web 1200 × 12.
 ProjectRecords welded_sp35() {
     ProjectRecords r = default_sp35();
@@ -42,15 +47,16 @@ void expect_rel(double actual, double expected, const char* what) {
 }
 
 TEST(BeamCheckSP35, DefaultProjectBeforeTheSections) {
-    const BeamCheckSP35 check(input_of(default_sp35()));
+    const BeamModelSP35 model(input_of(default_sp35()));
+    const BeamCheckSP35 check(model);
 
     // E_b·I_b = 27000·4471.25·90³/12 is far below 0.2·206000·1 459 040 000.
     EXPECT_TRUE(check.is_flat_plate_applicable());
 
     // Creep: μ = (z_b,sr²/I_sr + 1/A_sr)·A_b/(E_st/E_b), φ = 1.1·E_b·c_n.
-    expect_rel(check.combined_sections[2].E_b_eff, 4890.757669270533, "creep modulus");
-    expect_rel(check.combined_sections[1].E_b_eff, 13500, "half modulus");
-    expect_rel(check.combined_sections[0].E_b_eff, 27000, "short-term modulus");
+    expect_rel(model.combined_sections[2].E_b_eff, 4890.757669270533, "creep modulus");
+    expect_rel(model.combined_sections[1].E_b_eff, 13500, "half modulus");
+    expect_rel(model.combined_sections[0].E_b_eff, 27000, "short-term modulus");
 
     const std::array<double, 2> shrinkage = check.shrinkage_stresses();
     expect_rel(shrinkage[0], 0.6790727687454116, "concrete shrinkage");
@@ -68,8 +74,7 @@ TEST(BeamCheckSP35, DefaultProjectBeforeTheSections) {
 }
 
 TEST(BeamCheckSP35, DefaultProjectAtMidSpanAndAtTheSupport) {
-    BeamCheckSP35 check(input_of(default_sp35()));
-    const BeamResultsSP35 results = std::move(check).run();
+    const BeamResultsSP35 results = run(default_sp35());
     ASSERT_EQ(results.section_results.size(), 1791u);
 
     const SectionResultSP35& mid = results.section_results[895];
@@ -123,7 +128,7 @@ TEST(BeamCheckSP35, DefaultProjectAtMidSpanAndAtTheSupport) {
 }
 
 TEST(BeamCheckSP35, DefaultProjectGridTexts) {
-    const BeamResultsSP35 results = BeamCheckSP35(input_of(default_sp35())).run();
+    const BeamResultsSP35 results = run(default_sp35());
 
     const ResultsGridTexts expected{{2, "8943"}, {3, "0.46"}, {5, "8943"}, {6, "0.41"},
                                     {7, "0.97"}, {8, "0.00"}, {10, "0"},   {11, "0.26"}};
@@ -166,7 +171,8 @@ TEST(BeamCheckSP35, StatesOfTheSlabAtMidSpan) {
         r.project.LL = c.LL;
         r.project.DL_II = c.DL_II;
         r.project.gamma_si = c.gamma_si;
-        const BeamCheckSP35 check(input_of(r));
+        const BeamModelSP35 model(input_of(r));
+        const BeamCheckSP35 check(model);
         const SectionResultSP35 mid = check.check_section(SpanNode{895, mid_span_x, false, false, -1});
         EXPECT_EQ(mid.stress_state, c.state) << c.what;
         expect_rel(mid.sigma_b, c.sigma_b, c.what);
@@ -182,15 +188,44 @@ TEST(BeamCheckSP35, StatesOfTheSlabAtMidSpan) {
     }
 }
 
+// The coefficients of a section are held without a map but read as one: the
+// keys set, in key order, whatever order they were written in.
+TEST(BeamCheckSP35, CoefficientsReadLikeAnOrderedMap) {
+    using K = CoefficientKey;
+    SectionCoefficients c;
+    EXPECT_TRUE(c.empty());
+    EXPECT_EQ(c.begin(), c.end());
+    c[K::omega_4] = 0.5;
+    c[K::eta_uf] = -2;
+    c[K::omega] = 1.25;
+    EXPECT_EQ(c.size(), 3u);
+    EXPECT_TRUE(c.contains(K::eta_uf));
+    EXPECT_FALSE(c.contains(K::eta_lf));
+    EXPECT_EQ(c.at(K::omega_4), 0.5);
+    EXPECT_THROW(c.at(K::omega_3_lf), std::out_of_range);
+    using Pairs = std::vector<std::pair<CoefficientKey, double>>;
+    Pairs pairs;
+    for (const auto& [key, value] : c) pairs.emplace_back(key, value);
+    EXPECT_EQ(pairs, (Pairs{{K::omega, 1.25}, {K::eta_uf, -2}, {K::omega_4, 0.5}}));
+
+    SectionCoefficients same;
+    same[K::omega] = 1.25;
+    same[K::eta_uf] = -2;
+    EXPECT_NE(same, c);
+    same[K::omega_4] = 0.5;
+    EXPECT_EQ(same, c);
+}
+
 TEST(BeamCheckSP35, StiffSlabOnALightSectionStopsBeforeAnySection) {
     // 10Б1 (I = 1 710 100 mm⁴) under the default 90 mm slab.
     ProjectRecords light = default_sp35();
     light.steel_section.profile_index = 0;
-    const BeamCheckSP35 check(input_of(light));
+    const BeamModelSP35 model(input_of(light));
+    const BeamCheckSP35 check(model);
     EXPECT_FALSE(check.is_flat_plate_applicable());
-    EXPECT_THROW(check.run(), FlatPlateNotApplicable);
+    EXPECT_THROW(run(light), FlatPlateNotApplicable);
     try {
-        check.run();
+        run(light);
     } catch (const FlatPlateNotApplicable& e) {
         EXPECT_STREQ(e.what(),
                      "Условие применимости метода плоской плиты:\nEb * Ib <= 0.2 Est * Is не выполняется.\n"
@@ -206,9 +241,9 @@ TEST(BeamCheckSP35, StiffSlabOnALightSectionStopsBeforeAnySection) {
     edge.project.h_f_flat = 300;
     edge.steel.E = 624554.5015900866;
     ASSERT_EQ(0.2 * edge.steel.E * 1459040000.0, 27000.0 * 3000 * 300 * 300 * 300 / 12);
-    EXPECT_NO_THROW(BeamCheckSP35(input_of(edge)).run());
+    EXPECT_NO_THROW(run(edge));
     edge.steel.E = std::nextafter(edge.steel.E, 0.0);
-    EXPECT_THROW(BeamCheckSP35(input_of(edge)).run(), FlatPlateNotApplicable);
+    EXPECT_THROW(run(edge), FlatPlateNotApplicable);
 }
 
 TEST(BeamCheckSP35, PlateProportionsBeyondTheTableTakeItsEdge) {
@@ -220,8 +255,8 @@ TEST(BeamCheckSP35, PlateProportionsBeyondTheTableTakeItsEdge) {
     r.steel_section.upper_fl_thick = r.steel_section.lower_fl_thick = 40;
     r.steel_section.web_height = 200;
     r.steel_section.web_thick = 8;
-    const BeamCheckSP35 check(input_of(r));
-    const SectionResultSP35 mid = check.check_section(SpanNode{895, mid_span_x, false, false, -1});
+    const BeamModelSP35 model(input_of(r));
+    const SectionResultSP35 mid = BeamCheckSP35(model).check_section(SpanNode{895, mid_span_x, false, false, -1});
     expect_rel(mid.coefficients.at(CoefficientKey::omega), 1.0145384615384616, "clamped omega");
 }
 
@@ -229,19 +264,23 @@ TEST(BeamCheckSP35, RatioThatIsNotANumberStopsTheCheck) {
     // γ_c = 0 leaves the steel without strength: the ratios divide by zero.
     ProjectRecords r = default_sp35();
     r.project.gamma_c = 0;
-    EXPECT_THROW(BeamCheckSP35(input_of(r)).run(), CalculationError);
+    EXPECT_THROW(run(r), CalculationError);
 }
 
-TEST(BeamCheckSP35, RunWithFreshOrOwnCombinedSectionsGivesTheSameSet) {
+// The set takes over the objects the calculation built once; they equal the
+// objects the input's factories build afresh, and a check on a model of its
+// own gives the same sections.
+TEST(BeamCheckSP35, SetHoldsTheCalculationsOwnObjects) {
     ProjectRecords r = default_sp35();
     r.project.propp_supps_count = 2;
     r.project.max_elem_length = 500;
-    BeamCheckSP35 check(input_of(r));
-    const BeamResultsSP35 fresh = check.run();
-    const BeamResultsSP35 own = std::move(check).run();
-    EXPECT_EQ(fresh.section_results, own.section_results);
+    const BeamResultsSP35 own = run(r);
+    const BeamModelSP35 model(input_of(r));
+    std::vector<SectionResultSP35> fresh;
+    BeamCheckSP35(model).check_all_sections(fresh);
+    EXPECT_EQ(fresh, own.section_results);
     for (int k = 0; k < 3; ++k) {
-        const CombinedSectionSP35& a = fresh.combined_sections[static_cast<std::size_t>(k)];
+        const CombinedSectionSP35 a = input_of(r).make_combined_section(k);
         const CombinedSectionSP35& b = own.combined_sections[static_cast<std::size_t>(k)];
         EXPECT_EQ(a.E_b_eff, b.E_b_eff);
         EXPECT_EQ(a.I_red, b.I_red);
@@ -252,7 +291,7 @@ TEST(BeamCheckSP35, RunWithFreshOrOwnCombinedSectionsGivesTheSameSet) {
     EXPECT_EQ(own.geometry.get_nodes(), input_of(r).make_system_geometry().get_nodes());
 
     // A section checked by a check built only for it equals the section of the run.
-    const SectionResultSP35 alone = BeamCheckSP35(input_of(r)).check_section(own.section_results[7].node);
+    const SectionResultSP35 alone = BeamCheckSP35(model).check_section(own.section_results[7].node);
     EXPECT_EQ(alone, own.section_results[7]);
 }
 
@@ -260,7 +299,7 @@ TEST(BeamCheckSP35, ResultsSetReadOperations) {
     ProjectRecords r = default_sp35();
     r.project.propp_supps_count = 1;
     r.project.max_elem_length = 9000;
-    const BeamResultsSP35 results = BeamCheckSP35(input_of(r)).run();
+    const BeamResultsSP35 results = run(r);
     // s = 8942.5, two elements a segment.
     const std::vector<double> x{0, 4471.25, 8942.5, 13413.75, 17885};
     EXPECT_EQ(results.collect_section_x(), x);
@@ -307,7 +346,7 @@ TEST(BeamCheckSP35, EmptySetIsSafeAndMovable) {
     EXPECT_EQ(empty.combined_sections[0].concrete_material.epsilon_shr, 0.0002);
 
     // A complete run replaces the set whole.
-    empty = BeamCheckSP35(input_of(default_sp35())).run();
+    empty = run(default_sp35());
     EXPECT_EQ(empty.section_results.size(), 1791u);
     EXPECT_EQ(empty.fill_results_grid().at(11), "0.26");
     BeamResultsSP35 moved(std::move(empty));

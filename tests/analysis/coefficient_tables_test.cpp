@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "materials/calculation_error.h"
 
@@ -39,6 +40,25 @@ TEST(CoefficientTables, LookupsAtBetweenAndBeyondTheKeys) {
     for (const Case& c : cases) {
         EXPECT_NEAR(c.value, c.expected, 1e-12) << c.what;
     }
+}
+
+// The table read at a fixed f gives exactly what the two-way lookup gives:
+// on and between the rows and columns, beyond them, in both tables.
+TEST(CoefficientTables, EtaAtAFixedFlangeRatioIsTheTwoWayLookup) {
+    const double fs[] = {-0.5, 0, 0.1, 0.2, 0.33, 0.6, 0.75, 1, 1.2};
+    std::vector<double> us{-0.1, 0, 0.7, 0.71, 1.5, 0.30359819512967595, 0.025};
+    for (int i = 0; i <= 140; ++i) us.push_back(0.005 * i);
+    for (bool use_t2 : {true, false}) {
+        for (double f : fs) {
+            const EtaTable table(f, use_t2);
+            for (double u : us) {
+                EXPECT_EQ(table.at(u), interpolate_table_t2_t3(f, u, use_t2)) << f << " " << u << " " << use_t2;
+            }
+        }
+    }
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_THROW(EtaTable(0.5, true).at(nan), CalculationError);
+    EXPECT_THROW(EtaTable(nan, true).at(0.5), CalculationError);
 }
 
 TEST(CoefficientTables, RefusesAKeyThatIsNotANumber) {

@@ -7,10 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/beam_check_sp266.h"
-#include "analysis/beam_check_sp35.h"
-#include "analysis/stud_check_sp266.h"
-#include "analysis/stud_check_sp35.h"
+#include "analysis/calculation.h"
 #include "materials/calculation_error.h"
 
 namespace qv {
@@ -70,11 +67,11 @@ TEST(FiniteResults, OverflowingInputsAreRefusedNamingTheQuantity) {
         SCOPED_TRACE(c.what);
         ProjectRecords records;
         c.edit(records);
-        const std::string message = refusal([&] { BeamCheckSP266(BeamInputSP266(records)).run(); });
+        const std::string message = refusal([&] { calculate_project_sp266(records); });
         for (const std::string& part : c.message_parts) EXPECT_TRUE(contains(message, part)) << message;
         if (c.sp35) {
             records.project.code = code_sp35;
-            const std::string message35 = refusal([&] { BeamCheckSP35(BeamInputSP35(records)).run(); });
+            const std::string message35 = refusal([&] { calculate_project_sp35(records); });
             for (const std::string& part : c.message_parts) EXPECT_TRUE(contains(message35, part)) << message35;
         }
     }
@@ -86,9 +83,9 @@ TEST(FiniteResults, OverflowingInputsAreRefusedNamingTheQuantity) {
 TEST(FiniteResults, SetScansFindEveryNonFiniteValue) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const BeamInputSP266 input(ProjectRecords{});
-    BeamResultsSP266 sp266 = BeamCheckSP266(input).run();
-    StudCheckResultSP266 studs = StudCheckSP266(input).run();
+    ResultsSetsSP266 sets = calculate_project_sp266(ProjectRecords{});
+    BeamResultsSP266& sp266 = sets.results;
+    StudCheckResultSP266& studs = sets.stud_results;
     EXPECT_NO_THROW(require_finite_results(sp266));
     EXPECT_NO_THROW(require_finite_stud_results(studs));
 
@@ -106,10 +103,10 @@ TEST(FiniteResults, SetScansFindEveryNonFiniteValue) {
 
     ProjectRecords records;
     records.project.code = code_sp35;
-    const BeamInputSP35 input35(records);
-    BeamResultsSP35 sp35 = BeamCheckSP35(input35).run();
+    ResultsSetsSP35 sets35 = calculate_project_sp35(records);
+    BeamResultsSP35& sp35 = sets35.results;
     EXPECT_NO_THROW(require_finite_results(sp35));
-    EXPECT_NO_THROW(require_finite_stud_results(StudCheckSP35(input35).run()));
+    EXPECT_NO_THROW(require_finite_stud_results(sets35.stud_results));
     sp35.section_results[10].coefficients[CoefficientKey::omega] = nan;
     EXPECT_TRUE(contains(refusal([&] { require_finite_results(sp35); }), "коэффициент пластической работы"));
 }
@@ -125,10 +122,10 @@ TEST(FiniteResults, StudCheckRefusesASpanItCannotSum) {
     records.project.span = 1e10;
     records.project.max_elem_length = 1e7;
     records.stud.edge_studs_dist = records.stud.middle_studs_dist = 1e6;
-    const std::string message = refusal([&] { StudCheckSP266(BeamInputSP266(records)).run(); });
+    const std::string message = refusal([&] { calculate_project_sp266(records); });
     EXPECT_TRUE(contains(message, "пролёт 10000000000 мм слишком велик")) << message;
     records.project.code = code_sp35;
-    EXPECT_TRUE(contains(refusal([&] { StudCheckSP35(BeamInputSP35(records)).run(); }), "10000000000 мм"));
+    EXPECT_TRUE(contains(refusal([&] { calculate_project_sp35(records); }), "10000000000 мм"));
 }
 
 }  // namespace

@@ -10,11 +10,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "analysis/beam_check_sp266.h"
-#include "analysis/beam_check_sp35.h"
+#include "analysis/beam_model.h"
+#include "analysis/calculation.h"
 #include "analysis/number_text.h"
-#include "analysis/stud_check_sp266.h"
-#include "analysis/stud_check_sp35.h"
 #include "materials/calculation_error.h"
 
 namespace qv {
@@ -243,16 +241,16 @@ TEST(RecordCheck, AcceptsWhatTheWindowsAllow) {
     }
 }
 
-// The strength and stud checks of both codes run the check before building
-// anything.
+// The calculations of both codes, and the models their checks run on, run
+// the check before building anything.
 TEST(RecordCheck, EveryCalculationEntryRefusesFailingRecords) {
     ProjectRecords records;
     records.steel.gamma_m = 0;
     const std::function<void(const ProjectRecords&)> entries[] = {
-        [](const ProjectRecords& r) { BeamCheckSP266{BeamInputSP266(r)}; },
-        [](const ProjectRecords& r) { StudCheckSP266{BeamInputSP266(r)}; },
-        [](const ProjectRecords& r) { BeamCheckSP35{BeamInputSP35(r)}; },
-        [](const ProjectRecords& r) { StudCheckSP35{BeamInputSP35(r)}; },
+        [](const ProjectRecords& r) { BeamModelSP266{BeamInputSP266(r)}; },
+        [](const ProjectRecords& r) { calculate_project_sp266(r); },
+        [](const ProjectRecords& r) { BeamModelSP35{BeamInputSP35(r)}; },
+        [](const ProjectRecords& r) { calculate_project_sp35(r); },
     };
     for (const auto& entry : entries) {
         try {

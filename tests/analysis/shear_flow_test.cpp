@@ -70,6 +70,54 @@ TEST(ShearFlow, IntegrationCountsWholeMillimetres) {
     for (double x : {1.0, 700.0, 2500.0, 6000.0, 8900.0}) EXPECT_NEAR(d.value_at(x), -d.value_at(17885 - x), 1e-9);
 }
 
+// The sum of the looked-up values, sample by sample, as integrate defines it.
+double summed_lookups(const ShearFlowDiagram& d, double a, double b) {
+    double sum = 0.0;
+    for (double x = a + 0.5; b > x; x += 1.0) sum += d.value_at(x);
+    return sum;
+}
+
+// Integration walks the pieces in order instead of looking each sample up:
+// the sums are exactly the looked-up ones, also for stretches starting or
+// ending on a boundary or outside the span, and for pieces with a gap or
+// overlapping ones, where the first in key order holds a point.
+TEST(ShearFlow, IntegrationEqualsTheSumOfLookedUpValues) {
+    ShearFlowDiagram odd;
+    odd.pieces = {{{0, 10.25}, {0.5, 1}}, {{4, 30}, {-2, 7}},  {{10.25, 12}, {3, 0.125}},
+                  {{15.5, 20}, {1, -16}}, {{20, 20}, {9, 9}}, {{25, 40.75}, {0.25, -3}}};
+    const ShearFlowDiagram flow = diagram_sp266(ProjectRecords{});
+    const double L = 17885;
+    struct Case {
+        const ShearFlowDiagram* d;
+        double a, b;
+    };
+    const Case cases[] = {
+        {&odd, 0, 50},         {&odd, -3.7, 45.2},        {&odd, 9.75, 10.75},       {&odd, 10.25, 31},
+        {&odd, 19.5, 20.5},    {&odd, 41, 60},            {&odd, 12, 12},            {&flow, 0, L},
+        {&flow, 0, 946.485},   {&flow, -20, L + 20},      {&flow, 946.485, 5417.735}, {&flow, 5000.3, 9000.8},
+        {&flow, L / 2 - 0.5, L / 2 + 0.5}, {&flow, 16900, L},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.d->integrate(c.a, c.b), summed_lookups(*c.d, c.a, c.b)) << c.a << " " << c.b;
+    }
+    // Zones tiling the span, as the stud rows' zones do.
+    const double zone = 198.7222;
+    for (double x = 0; x + zone <= L; x += zone) {
+        EXPECT_EQ(flow.integrate(x, x + zone), summed_lookups(flow, x, x + zone)) << x;
+    }
+}
+
+// A stretch of max_samples millimetres is summed; one sample more is
+// refused, as is a stretch so far out that a millimetre no longer moves the
+// sample point.
+TEST(ShearFlow, IntegrationStopsAtItsSampleLimit) {
+    ShearFlowDiagram d;
+    d.pieces = {{{0, 1e300}, {0, 1}}};
+    EXPECT_EQ(d.integrate(0, ShearFlowDiagram::max_samples), ShearFlowDiagram::max_samples);
+    EXPECT_THROW(d.integrate(0, ShearFlowDiagram::max_samples + 0.6), CalculationError);
+    EXPECT_THROW(d.integrate(1e17, 2e17), CalculationError);
+}
+
 TEST(ShearFlow, LookupTakesThePieceStartingAtABoundary) {
     ShearFlowDiagram d;
     d.pieces = {{{0, 10}, {0, 1}}, {{10, 20}, {0, 2}}};

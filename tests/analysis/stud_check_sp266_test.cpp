@@ -5,13 +5,14 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/calculation.h"
 #include "analysis/number_text.h"
 #include "materials/calculation_error.h"
 
 namespace qv {
 namespace {
 
-StudCheckResultSP266 run(const ProjectRecords& records) { return StudCheckSP266(BeamInputSP266(records)).run(); }
+StudCheckResultSP266 run(const ProjectRecords& records) { return calculate_project_sp266(records).stud_results; }
 
 // The default project's studs, worked out apart from the code: SDx22x75
 // (t = 0.24·75 = 18), R_y 350, m 1.3, R_b = 18.5/1.3: P1 = 1.8·2.2·√142.3·1000
@@ -52,7 +53,8 @@ TEST(StudCheckSP266, DefaultProject) {
     EXPECT_EQ(r.fill_results_grid(), (ResultsGridTexts{{16, "994"}, {17, "1.11"}}));
 
     // The diagram's points travel with the result.
-    const StudCheckSP266 check{BeamInputSP266(ProjectRecords{})};
+    const BeamModelSP266 model{BeamInputSP266(ProjectRecords{})};
+    const StudCheckSP266 check{model};
     EXPECT_EQ(r.shear_flow_values, check.shear_flow.values);
     EXPECT_EQ(r.shear_flow_positions, check.shear_flow.positions);
     EXPECT_NEAR(r.shear_flow_values[1], 537.1344637875313, 1e-9);
@@ -93,7 +95,8 @@ TEST(StudCheckSP266, RibFactorOnSheeting) {
 
     // A stud as high as the sheeting: the diagram is built, the run refuses.
     records.stud.part_index = 54;  // SDx22x75 in 75 mm sheeting
-    const StudCheckSP266 check{BeamInputSP266(records)};
+    const BeamModelSP266 model{BeamInputSP266(records)};
+    const StudCheckSP266 check{model};
     EXPECT_THROW(check.run(), CalculationError);
 }
 
@@ -112,7 +115,8 @@ TEST(StudCheckSP266, StudWithoutResistanceIsRefused) {
 TEST(StudCheckSP266, ShortSpanIsRefused) {
     ProjectRecords records;
     records.project.span = 1500;  // z = 765.7 mm ≥ 750 mm
-    EXPECT_THROW(StudCheckSP266{BeamInputSP266(records)}, CalculationError);
+    const BeamModelSP266 model{BeamInputSP266(records)};
+    EXPECT_THROW(StudCheckSP266{model}, CalculationError);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "analysis/calculation.h"
 #include "materials/calculation_error.h"
 #include "records/records.h"
 
@@ -30,7 +31,7 @@ void expect_rel(double actual, double expected, const char* what) {
 }
 
 TEST(StudCheckSP35, DefaultProject) {
-    const StudCheckResultSP35 result = StudCheckSP35(BeamInputSP35(default_sp35())).run();
+    const StudCheckResultSP35 result = calculate_project_sp35(default_sp35()).stud_results;
 
     // h/d = 3.41: t = 0.24·75 = 18, P_rd = 1.8·2.2·√150 kN (the steel gives 138.7 kN).
     expect_rel(result.shear_connection.resistance.P_rd, 48499.89690710693, "P_rd");
@@ -100,7 +101,7 @@ TEST(StudCheckSP35, EmptyResultLeavesTheRowsBlank) {
 TEST(StudCheckSP35, StudWithoutStrengthIsRefused) {
     ProjectRecords r = default_sp35();
     r.stud.yield_strength = 0;
-    EXPECT_THROW(StudCheckSP35(BeamInputSP35(r)).run(), CalculationError);
+    EXPECT_THROW(calculate_project_sp35(r), CalculationError);
 }
 
 }  // namespace

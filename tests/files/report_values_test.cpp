@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analysis/calculation.h"
 #include "analysis/number_text.h"
 #include "files/project_file_error.h"
 #include "records/records.h"
@@ -104,8 +105,8 @@ struct Sp266Run {
 };
 
 Sp266Run run_sp266(const ProjectRecords& records) {
-    const BeamInputSP266 input(records);
-    return {BeamCheckSP266(input).run(), StudCheckSP266(input).run()};
+    ResultsSetsSP266 sets = calculate_project_sp266(records);
+    return {std::move(sets.results), std::move(sets.stud_results)};
 }
 
 struct Sp35Run {
@@ -124,8 +125,8 @@ ProjectRecords sp35_project() {
 }
 
 Sp35Run run_sp35(const ProjectRecords& records) {
-    const BeamInputSP35 input(records);
-    return {BeamCheckSP35(input).run(), StudCheckSP35(input).run()};
+    ResultsSetsSP35 sets = calculate_project_sp35(records);
+    return {std::move(sets.results), std::move(sets.stud_results)};
 }
 
 // The groups and their keys, in file order, as the file holds them.

@@ -1,6 +1,6 @@
 #include "ui/report_command.h"
 
-#include "analysis/beam_input.h"
+#include "analysis/calculation.h"
 #include "platform/platform_fakes.h"
 #include "platform/process_checks.h"
 #include "records/records.h"
@@ -18,6 +18,7 @@
 
 #include <limits>
 #include <ostream>
+#include <utility>
 
 static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
@@ -35,16 +36,16 @@ struct Calculated {
 
     Calculated() {
         ProjectRecords records;
-        const BeamInputSP266 sp266(records);
-        results_sp266 = BeamCheckSP266(sp266).run();
-        stud_results_sp266 = StudCheckSP266(sp266).run();
+        ResultsSetsSP266 sp266 = calculate_project_sp266(records);
+        results_sp266 = std::move(sp266.results);
+        stud_results_sp266 = std::move(sp266.stud_results);
         records.project.code = code_sp35;
         records.concrete.code = code_sp35;
         records.concrete.conc_grade = "B20";
         records.concrete.grade_index = 0;
-        const BeamInputSP35 sp35(records);
-        results_sp35 = BeamCheckSP35(sp35).run();
-        stud_results_sp35 = StudCheckSP35(sp35).run();
+        ResultsSetsSP35 sp35 = calculate_project_sp35(records);
+        results_sp35 = std::move(sp35.results);
+        stud_results_sp35 = std::move(sp35.stud_results);
     }
     ReportResults sets() const { return {results_sp266, stud_results_sp266, results_sp35, stud_results_sp35}; }
 };
