@@ -16,40 +16,39 @@ void empty_keeping_storage(Sets& sets) {
     sets.results.section_results = std::move(storage);
 }
 
-}  // namespace
-
-void calculate_project_sp266(const ProjectRecords& records, ResultsSetsSP266& sets) {
+// The model built once, both checks on it, then the set takes over the
+// objects it shows (`take_sections` moves the code's combined sections).
+template <class Model, class Input, class Check, class StudCheck, class Sets, class TakeSections>
+void calculate_into(const ProjectRecords& records, Sets& sets, TakeSections take_sections) {
     try {
-        BeamModelSP266 model{BeamInputSP266(records)};
-        BeamCheckSP266(model).check_all_sections(sets.results.section_results);
-        sets.stud_results = StudCheckSP266(model).run();
-        // Both checks have run: the set takes the objects over.
-        BeamResultsSP266& results = sets.results;
+        Model model{Input(records)};
+        Check(model).check_all_sections(sets.results.section_results);
+        sets.stud_results = StudCheck(model).run();
+        auto& results = sets.results;
         results.geometry = std::move(model.geometry);
         results.loads = model.loads;
         results.working_conditions = model.working_conditions;
-        results.combined_section = std::move(model.combined_section);
+        take_sections(results, model);
     } catch (...) {
         empty_keeping_storage(sets);
         throw;
     }
 }
 
+}  // namespace
+
+void calculate_project_sp266(const ProjectRecords& records, ResultsSetsSP266& sets) {
+    calculate_into<BeamModelSP266, BeamInputSP266, BeamCheckSP266, StudCheckSP266>(
+        records, sets, [](BeamResultsSP266& results, BeamModelSP266& model) {
+            results.combined_section = std::move(model.combined_section);
+        });
+}
+
 void calculate_project_sp35(const ProjectRecords& records, ResultsSetsSP35& sets) {
-    try {
-        BeamModelSP35 model{BeamInputSP35(records)};
-        BeamCheckSP35(model).check_all_sections(sets.results.section_results);
-        sets.stud_results = StudCheckSP35(model).run();
-        // Both checks have run: the set takes the objects over.
-        BeamResultsSP35& results = sets.results;
-        results.geometry = std::move(model.geometry);
-        results.loads = model.loads;
-        results.working_conditions = model.working_conditions;
-        results.combined_sections = std::move(model.combined_sections);
-    } catch (...) {
-        empty_keeping_storage(sets);
-        throw;
-    }
+    calculate_into<BeamModelSP35, BeamInputSP35, BeamCheckSP35, StudCheckSP35>(
+        records, sets, [](BeamResultsSP35& results, BeamModelSP35& model) {
+            results.combined_sections = std::move(model.combined_sections);
+        });
 }
 
 ResultsSetsSP266 calculate_project_sp266(const ProjectRecords& records) {

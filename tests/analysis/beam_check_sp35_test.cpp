@@ -14,20 +14,15 @@
 // Expected values were worked out by hand from the design formulas (a separate
 // script repeating them step by step), not by running this code.
 
+#include "default_projects.h"
+
 namespace qv {
 namespace {
 
 // The default project under SP35 with concrete B20 (the first SP35 class):
 // rolled 70Б2 in С390Б (R_y = 390 / 1.025), span 17885, flat slab 90 mm,
 // A240 bars Ø6 at 100, no props, sections every 10 mm or less.
-ProjectRecords default_sp35() {
-    ProjectRecords r;
-    r.project.code = code_sp35;
-    r.concrete.grade_index = 0;
-    r.concrete.conc_grade = "B20";
-    r.concrete.code = code_sp35;
-    return r;
-}
+ProjectRecords default_sp35() { return testing::default_sp35_project(); }
 
 BeamInputSP35 input_of(const ProjectRecords& r) { return BeamInputSP35(r); }
 

@@ -7,17 +7,12 @@
 
 #include "materials/calculation_error.h"
 
+#include "default_projects.h"
+
 namespace qv {
 namespace {
 
-ProjectRecords sp35_project() {
-    ProjectRecords r;
-    r.project.code = code_sp35;
-    r.concrete.grade_index = 0;
-    r.concrete.conc_grade = "B20";
-    r.concrete.code = code_sp35;
-    return r;
-}
+ProjectRecords sp35_project() { return testing::default_sp35_project(); }
 
 template <class Sets>
 void expect_same_sets(const Sets& a, const Sets& b) {

@@ -11,20 +11,15 @@
 // Expected values were worked out by hand from the design formulas (a separate
 // script repeating them step by step), not by running this code.
 
+#include "default_projects.h"
+
 namespace qv {
 namespace {
 
 // The default project under SP35 with concrete B20: span 17885, stud
 // SDx22x75 (R_y 350, m 1.3), two studs a row at 200 in the end thirds, one at
 // 250 in the middle third.
-ProjectRecords default_sp35() {
-    ProjectRecords r;
-    r.project.code = code_sp35;
-    r.concrete.grade_index = 0;
-    r.concrete.conc_grade = "B20";
-    r.concrete.code = code_sp35;
-    return r;
-}
+ProjectRecords default_sp35() { return testing::default_sp35_project(); }
 
 void expect_rel(double actual, double expected, const char* what) {
     EXPECT_NEAR(actual, expected, 1e-9 * std::max(1.0, std::fabs(expected))) << what;

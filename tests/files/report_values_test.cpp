@@ -22,6 +22,8 @@
 // formulas (self-weights, effective width, transformed section, erection,
 // bending and shear ratios, stud resistance), not taken from the writer.
 
+#include "default_projects.h"
+
 namespace qv {
 namespace {
 
@@ -115,14 +117,7 @@ struct Sp35Run {
 };
 
 // The default project under SP35 with its first concrete class, B20.
-ProjectRecords sp35_project() {
-    ProjectRecords records;
-    records.project.code = code_sp35;
-    records.concrete.code = code_sp35;
-    records.concrete.conc_grade = "B20";
-    records.concrete.grade_index = 0;
-    return records;
-}
+ProjectRecords sp35_project() { return testing::default_sp35_project(); }
 
 Sp35Run run_sp35(const ProjectRecords& records) {
     ResultsSetsSP35 sets = calculate_project_sp35(records);

@@ -22,6 +22,8 @@
 
 static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
+#include "default_projects.h"
+
 namespace qv {
 namespace {
 
@@ -39,11 +41,7 @@ struct Calculated {
         ResultsSetsSP266 sp266 = calculate_project_sp266(records);
         results_sp266 = std::move(sp266.results);
         stud_results_sp266 = std::move(sp266.stud_results);
-        records.project.code = code_sp35;
-        records.concrete.code = code_sp35;
-        records.concrete.conc_grade = "B20";
-        records.concrete.grade_index = 0;
-        ResultsSetsSP35 sp35 = calculate_project_sp35(records);
+        ResultsSetsSP35 sp35 = calculate_project_sp35(testing::default_sp35_project());
         results_sp35 = std::move(sp35.results);
         stud_results_sp35 = std::move(sp35.stud_results);
     }
