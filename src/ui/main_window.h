@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -41,25 +42,23 @@ class RadioGroup;
 class TAboutProgForm;
 class TConcreteDefinitionForm;
 class TDefineSteelForm;
-class TFormLogger;
 class TFrmAddImpacts;
-class THelpForm;
 class TRebarDefinitionForm;
 class TStudDefinitionForm;
 class TSteelSectionForm;
 
-// The windows the main window reaches. They are created after it (the
-// start-up order) and handed over before it is first shown.
+// The windows the main window reaches. The property dialogs are created
+// after it (the start-up order) and handed over before it is first shown; the
+// additional-stresses and about windows are made the first time they are
+// asked for.
 struct ProgramDialogs {
     TConcreteDefinitionForm* concrete = nullptr;
     TRebarDefinitionForm* rebar = nullptr;
     TStudDefinitionForm* stud = nullptr;
-    TFormLogger* logger = nullptr;
     TDefineSteelForm* steel = nullptr;
-    TFrmAddImpacts* add_impacts = nullptr;
-    THelpForm* help = nullptr;
-    TAboutProgForm* about = nullptr;
     TSteelSectionForm* steel_section = nullptr;
+    std::function<TFrmAddImpacts&()> add_impacts;
+    std::function<TAboutProgForm&()> about;
 };
 
 class TQuorvelMainForm final : public QMainWindow {

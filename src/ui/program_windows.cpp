@@ -27,21 +27,45 @@ QString startup_project_path(const QStringList& arguments) {
 
 ProgramWindows::ProgramWindows() {
     QApplication::setFont(window_font());
-    // The dialogs stand over the main window; the log and help windows,
-    // never shown, are windows of their own.
+    // The dialogs stand over the main window.
     main_ = std::make_unique<TQuorvelMainForm>();
     QWidget* owner = main_.get();
     concrete_ = std::make_unique<TConcreteDefinitionForm>(owner);
     rebar_ = std::make_unique<TRebarDefinitionForm>(owner);
     stud_ = std::make_unique<TStudDefinitionForm>(owner);
-    logger_ = std::make_unique<TFormLogger>();
     steel_ = std::make_unique<TDefineSteelForm>(owner);
-    add_impacts_ = std::make_unique<TFrmAddImpacts>(owner);
-    help_ = std::make_unique<THelpForm>();
-    about_ = std::make_unique<TAboutProgForm>(owner);
     steel_section_ = std::make_unique<TSteelSectionForm>(owner);
-    main_->attach_dialogs({concrete_.get(), rebar_.get(), stud_.get(), logger_.get(), steel_.get(),
-                           add_impacts_.get(), help_.get(), about_.get(), steel_section_.get()});
+    ProgramDialogs dialogs;
+    dialogs.concrete = concrete_.get();
+    dialogs.rebar = rebar_.get();
+    dialogs.stud = stud_.get();
+    dialogs.steel = steel_.get();
+    dialogs.steel_section = steel_section_.get();
+    dialogs.add_impacts = [this]() -> TFrmAddImpacts& { return add_impacts(); };
+    dialogs.about = [this]() -> TAboutProgForm& { return about(); };
+    main_->attach_dialogs(dialogs);
+}
+
+// The log and help windows, never shown, are windows of their own; the
+// additional-stresses and about windows stand over the main window.
+TFormLogger& ProgramWindows::logger() {
+    if (!logger_) logger_ = std::make_unique<TFormLogger>();
+    return *logger_;
+}
+
+TFrmAddImpacts& ProgramWindows::add_impacts() {
+    if (!add_impacts_) add_impacts_ = std::make_unique<TFrmAddImpacts>(main_.get());
+    return *add_impacts_;
+}
+
+THelpForm& ProgramWindows::help() {
+    if (!help_) help_ = std::make_unique<THelpForm>();
+    return *help_;
+}
+
+TAboutProgForm& ProgramWindows::about() {
+    if (!about_) about_ = std::make_unique<TAboutProgForm>(main_.get());
+    return *about_;
 }
 
 ProgramWindows::~ProgramWindows() = default;
