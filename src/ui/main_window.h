@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -48,17 +47,17 @@ class TStudDefinitionForm;
 class TSteelSectionForm;
 
 // The windows the main window reaches. The property dialogs are created
-// after it (the start-up order) and handed over before it is first shown; the
-// additional-stresses and about windows are made the first time they are
-// asked for.
+// after it (the start-up order) and handed over before it is first shown. The
+// additional-stresses and about windows, which nothing shows at start-up, are
+// made over the main window the first time they are needed (null until then).
 struct ProgramDialogs {
     TConcreteDefinitionForm* concrete = nullptr;
     TRebarDefinitionForm* rebar = nullptr;
     TStudDefinitionForm* stud = nullptr;
     TDefineSteelForm* steel = nullptr;
+    TFrmAddImpacts* add_impacts = nullptr;
+    TAboutProgForm* about = nullptr;
     TSteelSectionForm* steel_section = nullptr;
-    std::function<TFrmAddImpacts&()> add_impacts;
-    std::function<TAboutProgForm&()> about;
 };
 
 class TQuorvelMainForm final : public QMainWindow {
@@ -69,6 +68,10 @@ public:
     ~TQuorvelMainForm() override;
 
     void attach_dialogs(const ProgramDialogs& dialogs);
+    // The additional-stresses and about windows, made over this window (which
+    // owns them) the first time they are asked for, then kept.
+    TFrmAddImpacts& add_impacts_window();
+    TAboutProgForm& about_window();
     // The project file to read when the window is first shown.
     void set_startup_project_path(const QString& path) { startup_project_path_ = path; }
 

@@ -303,7 +303,7 @@ void TQuorvelMainForm::BtBtnShearStudsChoiceClick() {
 
 void TQuorvelMainForm::btn_add_impactsClick() {
     run_command(QStringLiteral("Дополнительные воздействия"), [this] {
-        TFrmAddImpacts& window = dialogs_.add_impacts();
+        TFrmAddImpacts& window = add_impacts_window();
         window.show();
         window.raise();
         window.activateWindow();
@@ -311,7 +311,7 @@ void TQuorvelMainForm::btn_add_impactsClick() {
 }
 
 void TQuorvelMainForm::N8Click() {
-    run_command(QStringLiteral("О программе"), [this] { dialogs_.about().exec(); });
+    run_command(QStringLiteral("О программе"), [this] { about_window().exec(); });
 }
 
 void TQuorvelMainForm::HelpClick() {

@@ -41,21 +41,13 @@ ProgramWindows::ProgramWindows() {
     dialogs.stud = stud_.get();
     dialogs.steel = steel_.get();
     dialogs.steel_section = steel_section_.get();
-    dialogs.add_impacts = [this]() -> TFrmAddImpacts& { return add_impacts(); };
-    dialogs.about = [this]() -> TAboutProgForm& { return about(); };
     main_->attach_dialogs(dialogs);
 }
 
-// The log and help windows, never shown, are windows of their own; the
-// additional-stresses and about windows stand over the main window.
+// The log and help windows, never shown, are windows of their own.
 TFormLogger& ProgramWindows::logger() {
     if (!logger_) logger_ = std::make_unique<TFormLogger>();
     return *logger_;
-}
-
-TFrmAddImpacts& ProgramWindows::add_impacts() {
-    if (!add_impacts_) add_impacts_ = std::make_unique<TFrmAddImpacts>(main_.get());
-    return *add_impacts_;
 }
 
 THelpForm& ProgramWindows::help() {
@@ -63,10 +55,9 @@ THelpForm& ProgramWindows::help() {
     return *help_;
 }
 
-TAboutProgForm& ProgramWindows::about() {
-    if (!about_) about_ = std::make_unique<TAboutProgForm>(main_.get());
-    return *about_;
-}
+TFrmAddImpacts& ProgramWindows::add_impacts() { return main_->add_impacts_window(); }
+
+TAboutProgForm& ProgramWindows::about() { return main_->about_window(); }
 
 ProgramWindows::~ProgramWindows() = default;
 

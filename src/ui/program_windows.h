@@ -47,7 +47,8 @@ public:
     TDefineSteelForm& steel() { return *steel_; }
     TSteelSectionForm& steel_section() { return *steel_section_; }
 
-    // Made on first use, then kept.
+    // Made on first use, then kept; the additional-stresses and about windows
+    // are the main window's (TQuorvelMainForm::add_impacts_window).
     TFormLogger& logger();
     TFrmAddImpacts& add_impacts();
     THelpForm& help();
@@ -62,9 +63,7 @@ private:
     std::unique_ptr<TDefineSteelForm> steel_;
     std::unique_ptr<TSteelSectionForm> steel_section_;
     std::unique_ptr<TFormLogger> logger_;
-    std::unique_ptr<TFrmAddImpacts> add_impacts_;
     std::unique_ptr<THelpForm> help_;
-    std::unique_ptr<TAboutProgForm> about_;
 };
 
 }  // namespace qv
