@@ -1,15 +1,23 @@
 // The main window offscreen: the start-up (the ten windows created, the
-// default project filled, calculated and shown) and the calculate command on
-// the default project (gather, calculate, display). A start-up iteration ends
-// with the windows destroyed, the recent-files list written back.
+// default project filled, calculated and shown), the calculate command on the
+// default project (gather, calculate, display) with the default spacing of
+// calculation sections and with ten and a hundred times as many sections, and
+// a redraw of the force diagram from the results as they stand. A start-up
+// iteration ends with the windows destroyed, the recent-files list written
+// back.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <string>
+
+#include "ui/canvas_view.h"
 #include "ui/main_window.h"
 #include "ui/program_windows.h"
+#include "ui/radio_group.h"
 
 namespace {
 
@@ -23,17 +31,51 @@ void BM_StartUp(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
 
-void BM_CalculateCommand(benchmark::State& state) {
+// The windows of the default project, shown and calculated with the largest
+// spacing of calculation sections typed as `spacing`.
+struct ShownProject {
     qv::ProgramWindows windows;
-    windows.main_window().show();
-    QApplication::processEvents();
-    auto* calculate = windows.main_window().findChild<QAbstractButton*>(QStringLiteral("BtnCalculate"));
-    for (auto _ : state) {
+    QAbstractButton* calculate = nullptr;
+
+    explicit ShownProject(const QString& spacing) {
+        qv::TQuorvelMainForm& main = windows.main_window();
+        main.show();
+        QApplication::processEvents();
+        main.findChild<QLineEdit*>(QStringLiteral("edt_max_elem_length"))->setText(spacing);
+        calculate = main.findChild<QAbstractButton*>(QStringLiteral("BtnCalculate"));
         calculate->click();
-        benchmark::DoNotOptimize(windows.main_window().results_shown());
+        QApplication::processEvents();
     }
+};
+
+// The spacings of calculation sections: the default 10 mm (1 789 sections on
+// the default span), 1 mm and 0.1 mm (178 853 sections).
+const char* const spacings[] = {"10", "1", "0,1"};
+const char* const spacing_names[] = {"10mm", "1mm", "0.1mm"};
+
+void BM_CalculateCommand(benchmark::State& state, const char* spacing) {
+    ShownProject project{QString::fromLatin1(spacing)};
+    for (auto _ : state) {
+        project.calculate->click();
+        benchmark::DoNotOptimize(project.windows.main_window().results_shown());
+    }
+    if (!project.windows.main_window().results_shown()) state.SkipWithError("the calculation did not complete");
 }
-BENCHMARK(BM_CalculateCommand)->Unit(benchmark::kMillisecond);
+
+// A redraw of each of the four quantities of the shown action, as the
+// quantity radio group asks for it, divided by four: one redraw.
+void BM_DiagramRedraw(benchmark::State& state, const char* spacing) {
+    ShownProject project{QString::fromLatin1(spacing)};
+    qv::TQuorvelMainForm& main = project.windows.main_window();
+    auto* quantity = main.findChild<qv::RadioGroup*>(QStringLiteral("rd_grp_internal_forces_type"));
+    for (auto _ : state) {
+        // Each change of the selection redraws the diagram.
+        for (int q = 0; q < 4; ++q) quantity->set_item_index(q);
+        benchmark::DoNotOptimize(main.diagram().canvas().pixel(500, 100));
+    }
+    state.SetItemsProcessed(state.iterations() * 4);
+    if (!main.results_shown()) state.SkipWithError("the calculation did not complete");
+}
 
 }  // namespace
 
@@ -45,6 +87,16 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", config_home.path().toLocal8Bit());
     int qt_argc = 1;
     QApplication application(qt_argc, argv);
+    for (std::size_t i = 0; i < std::size(spacings); ++i) {
+        benchmark::RegisterBenchmark((std::string("BM_CalculateCommand/") + spacing_names[i]).c_str(),
+                                     BM_CalculateCommand, spacings[i])
+            ->Unit(benchmark::kMillisecond);
+    }
+    for (const std::size_t i : {std::size_t{0}, std::size_t{2}}) {
+        benchmark::RegisterBenchmark((std::string("BM_DiagramRedraw/") + spacing_names[i]).c_str(),
+                                     BM_DiagramRedraw, spacings[i])
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

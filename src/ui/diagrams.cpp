@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -12,6 +14,59 @@ namespace {
 void circle(Canvas& canvas, QPoint centre, int radius) {
     canvas.ellipse(centre.x() - radius, centre.y() - radius, centre.x() + radius, centre.y() + radius);
 }
+
+// Thins a polyline, point by point, to the points that shape its picture.
+// Consecutive points in one pixel column join by vertical strokes within that
+// column, which together cover the column from its lowest point to its
+// highest: the column's first and last points (where the curve comes in and
+// goes on) and its lowest and highest ones draw the same pixels as all of
+// them. Those are put out in their order along the curve.
+class ColumnThinning {
+public:
+    explicit ColumnThinning(std::vector<QPoint>& out) : out_(out) {}
+
+    void add(QPoint p) {
+        if (open_ && p.x() == first_.x()) {
+            if (p.y() < low_.y()) {
+                low_ = p;
+                low_at_ = next_;
+            }
+            if (p.y() > high_.y()) {
+                high_ = p;
+                high_at_ = next_;
+            }
+            last_ = p;
+            last_at_ = next_++;
+            return;
+        }
+        finish();
+        first_ = low_ = high_ = last_ = p;
+        first_at_ = low_at_ = high_at_ = last_at_ = next_++;
+        open_ = true;
+    }
+
+    // Puts the points of the open column out.
+    void finish() {
+        if (!open_) return;
+        open_ = false;
+        out_.push_back(first_);
+        const bool low_before_high = low_at_ < high_at_;
+        const QPoint between[] = {low_before_high ? low_ : high_, low_before_high ? high_ : low_};
+        const std::size_t between_at[] = {std::min(low_at_, high_at_), std::max(low_at_, high_at_)};
+        for (int k = 0; k < 2; ++k) {
+            const std::size_t at = between_at[k];
+            if (at != first_at_ && at != last_at_ && (k == 0 || at != between_at[0])) out_.push_back(between[k]);
+        }
+        if (last_at_ != first_at_) out_.push_back(last_);
+    }
+
+private:
+    std::vector<QPoint>& out_;
+    QPoint first_, low_, high_, last_;
+    std::size_t first_at_ = 0, low_at_ = 0, high_at_ = 0, last_at_ = 0;
+    std::size_t next_ = 0;
+    bool open_ = false;
+};
 
 }  // namespace
 
@@ -63,29 +118,6 @@ int draw_value_diagram(Canvas& canvas, std::span<const double> positions, std::s
     canvas.set_pen_color(color_black);
     canvas.set_brush({color_white, BrushStyle::solid});
 
-    // The curve; at a node with a jump a thin vertical step, and the curve
-    // goes on from the jumped value.
-    canvas.set_pen_width(2);
-    double start = values[0];
-    for (std::size_t i = 0; i + 1 < count; ++i) {
-        const QPoint end = pixel(positions[i + 1], values[i + 1]);
-        canvas.line(pixel(positions[i], start), end);
-        start = values[i + 1];
-        if (has_jumps && jumps[i + 1] != 0) {
-            start = values[i + 1] + jumps[i + 1];
-            canvas.set_pen_width(1);
-            canvas.line(end, pixel(positions[i + 1], start));
-            canvas.set_pen_width(2);
-        }
-    }
-
-    // Closing lines from the axis at both ends.
-    canvas.set_pen_width(1);
-    const QPoint first = pixel(positions[0], values[0]);
-    const QPoint last = pixel(positions[count - 1], values[count - 1]);
-    canvas.line(first.x(), y0, first.x(), first.y());
-    canvas.line(last.x(), y0, last.x(), last.y());
-
     // Extremes of the drawn ordinate (sign·value); the first node reaching one keeps it.
     const double first_drawn = sign * values[0];
     double max_value = first_drawn > 1e-9 ? first_drawn : 1e-9;
@@ -102,10 +134,44 @@ int draw_value_diagram(Canvas& canvas, std::span<const double> positions, std::s
             min_node = node;
         }
     };
+
+    // The curve, in runs of connected pixels: a node with a jump ends a run
+    // with a thin vertical step, and the next run goes on from the jumped
+    // value. Each run is one polyline, thinned as it is traced; the extremes
+    // are tracked on the way, the jumped value before the node's own.
+    canvas.set_pen_width(2);
+    std::vector<QPoint> run;
+    run.reserve(std::min(count, 4 * static_cast<std::size_t>(w) + 4));
+    ColumnThinning thinning(run);
+    const auto draw_run = [&] {
+        thinning.finish();
+        if (run.size() >= 2) canvas.polyline(run);
+        run.clear();
+    };
+    std::vector<std::pair<QPoint, QPoint>> steps;
+    thinning.add(pixel(positions[0], values[0]));
     for (std::size_t i = 1; i < count; ++i) {
-        if (has_jumps && jumps[i] != 0) track(sign * (values[i] + jumps[i]), i);
+        const QPoint end = pixel(positions[i], values[i]);
+        thinning.add(end);
+        if (has_jumps && jumps[i] != 0) {
+            const double jumped_value = values[i] + jumps[i];
+            track(sign * jumped_value, i);
+            const QPoint jumped = pixel(positions[i], jumped_value);
+            steps.emplace_back(end, jumped);
+            draw_run();
+            thinning.add(jumped);
+        }
         track(sign * values[i], i);
     }
+    draw_run();
+    canvas.set_pen_width(1);
+    for (const auto& [from, to] : steps) canvas.line(from, to);
+
+    // Closing lines from the axis at both ends.
+    const QPoint first = pixel(positions[0], values[0]);
+    const QPoint last = pixel(positions[count - 1], values[count - 1]);
+    canvas.line(first.x(), y0, first.x(), first.y());
+    canvas.line(last.x(), y0, last.x(), last.y());
 
     const auto label = [&](std::size_t node) {
         const auto mark = [&](double v) {
@@ -148,6 +214,21 @@ int draw_value_diagram(Canvas& canvas, std::span<const double> positions, std::s
     canvas.line(wall_a, wall_b);
     draw_hatching(canvas, wall_a, wall_b, 4, -1, 1);
     return 0;
+}
+
+void draw_thinned_polyline(Canvas& canvas, std::span<const QPoint> points) {
+    if (points.size() < 2) return;
+    if (canvas.pen().width < 2) {
+        // Thin lines meet without round joins: each is drawn by itself.
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) canvas.line(points[i], points[i + 1]);
+        return;
+    }
+    std::vector<QPoint> kept;
+    kept.reserve(std::min(points.size(), 4 * static_cast<std::size_t>(canvas.width()) + 4));
+    ColumnThinning thinning(kept);
+    for (const QPoint p : points) thinning.add(p);
+    thinning.finish();
+    canvas.polyline(kept);
 }
 
 void draw_hatching(Canvas& canvas, QPoint a, QPoint b, int step, double ux, double uy) {

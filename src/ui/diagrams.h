@@ -30,6 +30,14 @@ int draw_value_diagram(Canvas& canvas, std::span<const double> positions, std::s
                        std::span<const double> jumps, std::span<const double> supports, bool label_max, int digits,
                        bool flip);
 
+// The lines with the pen between consecutive points. A pen 2 or more pixels
+// wide rounds the lines' ends and joins, so they are drawn as one polyline,
+// and where several consecutive points fall into one pixel column only the
+// column's first, lowest, highest and last points are drawn: the same pixels,
+// at a cost of at most four points per column whatever the number of points.
+// A thinner pen draws each line by itself. Fewer than two points draw nothing.
+void draw_thinned_polyline(Canvas& canvas, std::span<const QPoint> points);
+
 // Short parallel strokes along the segment a–b, one every `step` pixels, each
 // from its point to (point + step·(ux, uy)).
 void draw_hatching(Canvas& canvas, QPoint a, QPoint b, int step, double ux, double uy);

@@ -7,8 +7,8 @@ class QTextBrowser;
 namespace qv {
 
 // The help window: a short text on what the program does and where the user
-// manual is. Created at start-up and kept; nothing shows it (the help command
-// opens the user manual instead).
+// manual is. Made when first asked for and kept; nothing shows it (the help
+// command opens the user manual instead).
 class THelpForm final : public QWidget {
     Q_OBJECT
 

@@ -6,8 +6,8 @@ class QPlainTextEdit;
 
 namespace qv {
 
-// The log window: a text area and a button that empties it. Created at
-// start-up and kept; nothing shows it.
+// The log window: a text area and a button that empties it. Made when first
+// asked for and kept; nothing shows it.
 class TFormLogger final : public QWidget {
     Q_OBJECT
 

@@ -28,6 +28,8 @@
 
 #include "materials/sheeting.h"
 #include "records/record_fields.h"
+#include "ui/about_window.h"
+#include "ui/additional_stresses_window.h"
 #include "ui/canvas_view.h"
 #include "ui/concrete_dialog.h"
 #include "ui/list_selection.h"
@@ -180,6 +182,16 @@ void TQuorvelMainForm::attach_dialogs(const ProgramDialogs& dialogs) {
         connect(dialog, &PropertyDialog::record_stored, this,
                 [this, dialog = dialog, panel = panel](bool changed) { dialog_stored(*dialog, *panel, changed); });
     }
+}
+
+TFrmAddImpacts& TQuorvelMainForm::add_impacts_window() {
+    if (!dialogs_.add_impacts) dialogs_.add_impacts = new TFrmAddImpacts(this);
+    return *dialogs_.add_impacts;
+}
+
+TAboutProgForm& TQuorvelMainForm::about_window() {
+    if (!dialogs_.about) dialogs_.about = new TAboutProgForm(this);
+    return *dialogs_.about;
 }
 
 void TQuorvelMainForm::set_report_enabled(bool enabled) {

@@ -41,23 +41,21 @@ class RadioGroup;
 class TAboutProgForm;
 class TConcreteDefinitionForm;
 class TDefineSteelForm;
-class TFormLogger;
 class TFrmAddImpacts;
-class THelpForm;
 class TRebarDefinitionForm;
 class TStudDefinitionForm;
 class TSteelSectionForm;
 
-// The windows the main window reaches. They are created after it (the
-// start-up order) and handed over before it is first shown.
+// The windows the main window reaches. The property dialogs are created
+// after it (the start-up order) and handed over before it is first shown. The
+// additional-stresses and about windows, which nothing shows at start-up, are
+// made over the main window the first time they are needed (null until then).
 struct ProgramDialogs {
     TConcreteDefinitionForm* concrete = nullptr;
     TRebarDefinitionForm* rebar = nullptr;
     TStudDefinitionForm* stud = nullptr;
-    TFormLogger* logger = nullptr;
     TDefineSteelForm* steel = nullptr;
     TFrmAddImpacts* add_impacts = nullptr;
-    THelpForm* help = nullptr;
     TAboutProgForm* about = nullptr;
     TSteelSectionForm* steel_section = nullptr;
 };
@@ -70,6 +68,10 @@ public:
     ~TQuorvelMainForm() override;
 
     void attach_dialogs(const ProgramDialogs& dialogs);
+    // The additional-stresses and about windows, made over this window (which
+    // owns them) the first time they are asked for, then kept.
+    TFrmAddImpacts& add_impacts_window();
+    TAboutProgForm& about_window();
     // The project file to read when the window is first shown.
     void set_startup_project_path(const QString& path) { startup_project_path_ = path; }
 

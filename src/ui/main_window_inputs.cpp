@@ -342,13 +342,16 @@ void TQuorvelMainForm::BtBtnShearStudsChoiceClick() {
 }
 
 void TQuorvelMainForm::btn_add_impactsClick() {
-    dialogs_.add_impacts->show();
-    dialogs_.add_impacts->raise();
-    dialogs_.add_impacts->activateWindow();
+    run_command(QStringLiteral("Дополнительные воздействия"), [this] {
+        TFrmAddImpacts& window = add_impacts_window();
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
 }
 
 void TQuorvelMainForm::N8Click() {
-    run_command(QStringLiteral("О программе"), [this] { dialogs_.about->exec(); });
+    run_command(QStringLiteral("О программе"), [this] { about_window().exec(); });
 }
 
 void TQuorvelMainForm::HelpClick() {

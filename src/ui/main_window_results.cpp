@@ -44,9 +44,37 @@ constexpr Column deflection_columns[] = {&SectionForces::f_1a, &SectionForces::f
 
 enum Quantity { bending_moment = 0, shear_force = 1, deflection = 2, longitudinal_shear = 3 };
 
-std::vector<double> scaled(std::vector<double> values, double factor) {
-    for (double& v : values) v *= factor;
-    return values;
+// One quantity of one action along the span, read in one pass over the
+// section results (a fine spacing makes them many, and each is large).
+struct DiagramSeries {
+    std::vector<double> positions;
+    std::vector<double> values;
+    std::vector<double> jumps;     // empty when the quantity has none
+    std::vector<double> supports;  // the supports drawn under the beam
+};
+
+// `value` (and `jump`, unless null) of every section times `factor`; the
+// supports are the end supports, and the temporary ones too when
+// `temporary_supports` is set. With no value column only the supports are
+// read.
+template <class Results>
+DiagramSeries read_series(const Results& results, Column value, Column jump, double factor, bool temporary_supports) {
+    DiagramSeries series;
+    const std::size_t count = results.section_results.size();
+    if (value != nullptr) {
+        series.positions.resize(count);
+        series.values.resize(count);
+        if (jump != nullptr) series.jumps.resize(count);
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        const auto& r = results.section_results[k];
+        if (r.node.is_support || (temporary_supports && r.node.is_temp_support)) series.supports.push_back(r.node.x);
+        if (value == nullptr) continue;
+        series.positions[k] = r.node.x;
+        series.values[k] = r.forces.*value * factor;
+        if (jump != nullptr) series.jumps[k] = r.forces.*jump * factor;
+    }
+    return series;
 }
 
 // The diagram of one action and quantity from a code's results sets. A set
@@ -59,26 +87,26 @@ void draw_results_diagram(Canvas& canvas, const Results& results, const Studs& s
     if (impact < 0 || impact > 4 || results.section_results.empty()) return;
     const auto i = static_cast<std::size_t>(impact);
     // Temporary supports carry the steel beam of the first stage only.
-    const std::vector<double> supports = impact <= 1 ? results.collect_all_support_x() : results.collect_support_x();
-    const std::vector<double> positions = results.collect_section_x();
+    const bool temporary_supports = impact <= 1;
+    const auto draw = [&](const DiagramSeries& s, bool flip) {
+        draw_value_diagram(canvas, s.positions, s.values, s.jumps, s.supports, true, 2, flip);
+    };
     switch (quantity) {
-        case bending_moment:
-            draw_value_diagram(canvas, positions, scaled(results.collect_column(moment_columns[i]), 1e-6), {},
-                               supports, true, 2, true);
+        case bending_moment:  // N·mm to kN·m
+            draw(read_series(results, moment_columns[i], nullptr, 1e-6, temporary_supports), true);
             break;
-        case shear_force:
-            draw_value_diagram(canvas, positions, scaled(results.collect_column(shear_columns[i]), 1e-3),
-                               scaled(results.collect_column(reaction_columns[i]), 1e-3), supports, true, 2, true);
+        case shear_force:  // N to kN, the reactions as jumps
+            draw(read_series(results, shear_columns[i], reaction_columns[i], 1e-3, temporary_supports), true);
             break;
-        case deflection:
-            draw_value_diagram(canvas, positions, results.collect_column(deflection_columns[i]), {}, supports, true,
-                               2, false);
+        case deflection:  // mm
+            draw(read_series(results, deflection_columns[i], nullptr, 1.0, temporary_supports), false);
             break;
         case longitudinal_shear:
             // N/mm is kN/m; the stud check has its own points.
             if (!studs.shear_flow_values.empty()) {
-                draw_value_diagram(canvas, studs.shear_flow_positions, studs.shear_flow_values, {}, supports, true, 2,
-                                   false);
+                const DiagramSeries s = read_series(results, nullptr, nullptr, 1.0, temporary_supports);
+                draw_value_diagram(canvas, studs.shear_flow_positions, studs.shear_flow_values, {}, s.supports, true,
+                                   2, false);
             }
             break;
         default:

@@ -27,22 +27,37 @@ QString startup_project_path(const QStringList& arguments) {
 
 ProgramWindows::ProgramWindows() {
     QApplication::setFont(window_font());
-    // The dialogs stand over the main window; the log and help windows,
-    // never shown, are windows of their own.
+    // The dialogs stand over the main window.
     main_ = std::make_unique<TQuorvelMainForm>();
     QWidget* owner = main_.get();
     concrete_ = std::make_unique<TConcreteDefinitionForm>(owner);
     rebar_ = std::make_unique<TRebarDefinitionForm>(owner);
     stud_ = std::make_unique<TStudDefinitionForm>(owner);
-    logger_ = std::make_unique<TFormLogger>();
     steel_ = std::make_unique<TDefineSteelForm>(owner);
-    add_impacts_ = std::make_unique<TFrmAddImpacts>(owner);
-    help_ = std::make_unique<THelpForm>();
-    about_ = std::make_unique<TAboutProgForm>(owner);
     steel_section_ = std::make_unique<TSteelSectionForm>(owner);
-    main_->attach_dialogs({concrete_.get(), rebar_.get(), stud_.get(), logger_.get(), steel_.get(),
-                           add_impacts_.get(), help_.get(), about_.get(), steel_section_.get()});
+    ProgramDialogs dialogs;
+    dialogs.concrete = concrete_.get();
+    dialogs.rebar = rebar_.get();
+    dialogs.stud = stud_.get();
+    dialogs.steel = steel_.get();
+    dialogs.steel_section = steel_section_.get();
+    main_->attach_dialogs(dialogs);
 }
+
+// The log and help windows, never shown, are windows of their own.
+TFormLogger& ProgramWindows::logger() {
+    if (!logger_) logger_ = std::make_unique<TFormLogger>();
+    return *logger_;
+}
+
+THelpForm& ProgramWindows::help() {
+    if (!help_) help_ = std::make_unique<THelpForm>();
+    return *help_;
+}
+
+TFrmAddImpacts& ProgramWindows::add_impacts() { return main_->add_impacts_window(); }
+
+TAboutProgForm& ProgramWindows::about() { return main_->about_window(); }
 
 ProgramWindows::~ProgramWindows() = default;
 

@@ -5,10 +5,13 @@
 
 #include <memory>
 
-// The ten windows of the program, created at start-up in a fixed order and
-// kept for the whole run: main window, concrete, reinforcement, studs, log,
-// steel grade, additional stresses, help, about, steel section. Each window
-// sets its record's defaults when it is created.
+// The ten windows of the program, kept for the whole run. The main window
+// and the five property dialogs, which hold the project's records, are
+// created at start-up in a fixed order: main window, concrete, reinforcement,
+// studs, steel grade, steel section. The log, additional-stresses, help and
+// about windows, which nothing shows at start-up, are made the first time
+// they are asked for. Each window sets its record's defaults when it is
+// created.
 
 namespace qv {
 
@@ -30,8 +33,8 @@ QString startup_project_path(const QStringList& arguments);
 
 class ProgramWindows {
 public:
-    // Sets the program's font (window_font) and creates the windows. Needs a
-    // QApplication.
+    // Sets the program's font (window_font) and creates the main window and
+    // the property dialogs. Needs a QApplication.
     ProgramWindows();
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows&) = delete;
@@ -41,12 +44,15 @@ public:
     TConcreteDefinitionForm& concrete() { return *concrete_; }
     TRebarDefinitionForm& rebar() { return *rebar_; }
     TStudDefinitionForm& stud() { return *stud_; }
-    TFormLogger& logger() { return *logger_; }
     TDefineSteelForm& steel() { return *steel_; }
-    TFrmAddImpacts& add_impacts() { return *add_impacts_; }
-    THelpForm& help() { return *help_; }
-    TAboutProgForm& about() { return *about_; }
     TSteelSectionForm& steel_section() { return *steel_section_; }
+
+    // Made on first use, then kept; the additional-stresses and about windows
+    // are the main window's (TQuorvelMainForm::add_impacts_window).
+    TFormLogger& logger();
+    TFrmAddImpacts& add_impacts();
+    THelpForm& help();
+    TAboutProgForm& about();
 
 private:
     // Destroyed in the reverse order, the main window last.
@@ -54,12 +60,10 @@ private:
     std::unique_ptr<TConcreteDefinitionForm> concrete_;
     std::unique_ptr<TRebarDefinitionForm> rebar_;
     std::unique_ptr<TStudDefinitionForm> stud_;
-    std::unique_ptr<TFormLogger> logger_;
     std::unique_ptr<TDefineSteelForm> steel_;
-    std::unique_ptr<TFrmAddImpacts> add_impacts_;
-    std::unique_ptr<THelpForm> help_;
-    std::unique_ptr<TAboutProgForm> about_;
     std::unique_ptr<TSteelSectionForm> steel_section_;
+    std::unique_ptr<TFormLogger> logger_;
+    std::unique_ptr<THelpForm> help_;
 };
 
 }  // namespace qv

@@ -271,7 +271,8 @@ void TSteelSectionForm::fill_controls() {
         // A profile without catalogue values: the grid and sketch stay blank;
         // the calculation names the profile.
     }
-    draw_welded_sketch();
+    welded_sketch_stale_ = !isVisible();
+    if (!welded_sketch_stale_) draw_welded_sketch();
     pages_->setCurrentIndex(record_.sect_type == section_welded ? 1 : 0);
 }
 
@@ -299,6 +300,14 @@ void TSteelSectionForm::fill_profile_list(int series) {
         return;
     }
     set_list_items(*profiles_, rolled_profile_names(series));
+}
+
+void TSteelSectionForm::showEvent(QShowEvent* event) {
+    PropertyDialog::showEvent(event);
+    if (welded_sketch_stale_) {
+        welded_sketch_stale_ = false;
+        draw_welded_sketch();
+    }
 }
 
 void TSteelSectionForm::blank_profile_data() {

@@ -43,6 +43,9 @@ private:
     void blank_profile_data();
     void fill_property_grid(const RolledProfileData& data);
     void draw_welded_sketch();
+    // A fill of the hidden dialog (start-up, opening a project) leaves the
+    // welded sketch stale; it is drawn when the dialog is shown.
+    void showEvent(QShowEvent* event) override;
 
     void rd_grp_rolled_sect_typeClick(int series);
     void cmb_bx_rolled_sect_numChange();
@@ -51,6 +54,7 @@ private:
     std::unique_ptr<NumberRows<SteelSectionRecord>> plates_;
     QTabWidget* pages_ = nullptr;
     QButtonGroup* series_ = nullptr;
+    bool welded_sketch_stale_ = false;
     QComboBox* profiles_ = nullptr;
     QTableWidget* property_grid_ = nullptr;
     CanvasView* rolled_sketch_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QPalette>
 #include <QTableWidget>
@@ -39,6 +40,19 @@ void set_row_style(QTableWidget* grid, int row, bool caption_bold, bool caption_
             item->setBackground(QBrush());
         }
     }
+}
+
+// The width of a text in a font, each text measured once: the captions of
+// the results grid come back with every change of the design code, and
+// measuring shapes the whole text.
+int text_width(const QFont& font, const QString& text) {
+    static QHash<QString, int> widths;
+    const QString key = font.key() + QLatin1Char('\n') + text;
+    const auto known = widths.constFind(key);
+    if (known != widths.cend()) return *known;
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    widths.insert(key, width);
+    return width;
 }
 
 }  // namespace
@@ -97,7 +111,7 @@ void fit_caption_column(QTableWidget* grid, int caption_width, int total_width) 
         const QTableWidgetItem* item = grid->item(row, 0);
         if (!item) continue;
         // The text and the cell's margins on both sides.
-        width = std::max(width, QFontMetrics(item->font()).horizontalAdvance(item->text()) + 12);
+        width = std::max(width, text_width(item->font(), item->text()) + 12);
     }
     grid->setColumnWidth(0, width);
     grid->setColumnWidth(1, std::max(0, total_width - width));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <vector>
 
 namespace qv {
@@ -205,6 +207,68 @@ TEST_F(ValueDiagram, NothingIsDrawnWithoutASpan) {
     EXPECT_EQ(draw_value_diagram(canvas, ends, one, {}, {}, true, 2, true), 1);
     EXPECT_EQ(draw_value_diagram(canvas, ends, values, one, {}, true, 2, true), 1);
     EXPECT_EQ(count_pixels(canvas, 0, 0, 100, 60, [](int c) { return c != color_silver; }), 0);
+}
+
+// A curve of `n` nodes across the diagram's width: node i at x = 60 +
+// 928 * spread(t), y = 107 - 90 * shape(t), t = i / (n - 1), both truncated
+// to pixels as the diagram does.
+std::vector<QPoint> curve(int n, const std::function<double(double)>& spread,
+                          const std::function<double(double)>& shape) {
+    std::vector<QPoint> points;
+    for (int i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / (n - 1);
+        points.emplace_back(static_cast<int>(60 + 928 * spread(t)), static_cast<int>(107 - 90 * shape(t)));
+    }
+    return points;
+}
+
+// A repeatable jitter in [-1, 1).
+double jitter(double t) {
+    const double v = std::sin(t * 12345.678) * 43758.5453;
+    return 2 * (v - std::floor(v)) - 1;
+}
+
+TEST(ThinnedPolyline, DrawsTheSamePixelsAsTheLinesBetweenItsPoints) {
+    const auto even = [](double t) { return t; };
+    const auto parabola = [](double t) { return 4 * t * (1 - t); };
+    const auto wave = [](double t) { return std::sin(12 * t); };
+    const struct {
+        const char* name;
+        std::vector<QPoint> points;
+    } cases[] = {
+        // Fewer points than pixel columns: nothing to thin.
+        {"sparse wave", curve(300, even, wave)},
+        {"three points", {{60, 107}, {500, 20}, {987, 180}}},
+        // Many points per column, as the sections of a fine spacing.
+        {"dense parabola", curve(17885, even, parabola)},
+        {"dense wave", curve(10000, even, wave)},
+        {"dense noise", curve(5000, even, [](double t) { return 0.3 * std::sin(5 * t) + 0.6 * jitter(t); })},
+        // Dense at the ends and sparse between, as sections crowd round supports.
+        {"crowded ends", curve(4000, [](double t) { return t * t * (3 - 2 * t); },
+                               [](double t) { return 0.8 * std::cos(7 * t) + 0.1 * jitter(t); })},
+        // A column crossed back and forth, and points repeated.
+        {"one column", {{300, 50}, {300, 150}, {300, 60}, {300, 140}, {300, 100}, {301, 100}, {301, 100}}},
+    };
+    const auto expect_as_lines = [](const std::vector<QPoint>& points, int pen_width, const char* name) {
+        Canvas thinned(W, H);
+        thinned.set_pen_width(pen_width);
+        draw_thinned_polyline(thinned, points);
+        Canvas lines(W, H);
+        lines.set_pen_width(pen_width);
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) lines.line(points[i], points[i + 1]);
+        EXPECT_TRUE(same_pixels(thinned, lines, 0, 0, W, H)) << name << ", pen " << pen_width;
+        EXPECT_GT(count_pixels(thinned, 0, 0, W, H, is_dark), 0) << name;
+    };
+    for (const auto& c : cases) expect_as_lines(c.points, 2, c.name);
+    // A 1-pixel pen would join a polyline's lines differently from lines
+    // drawn one by one.
+    expect_as_lines(cases[0].points, 1, cases[0].name);
+    // Fewer than two points draw nothing.
+    Canvas canvas(W, H);
+    const QPoint one[] = {{100, 100}};
+    draw_thinned_polyline(canvas, one);
+    draw_thinned_polyline(canvas, {});
+    EXPECT_EQ(count_pixels(canvas, 0, 0, W, H, not_white), 0);
 }
 
 TEST(DimensionLine, HorizontalAboveThePoints) {

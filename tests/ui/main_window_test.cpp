@@ -6,8 +6,11 @@
 #include "files/project_text.h"
 #include "files/test_folder.h"
 #include "materials/studs.h"
+#include "platform/locale_text.h"
 #include "platform/processes.h"
 #include "records/record_fields.h"
+#include "ui/about_window.h"
+#include "ui/additional_stresses_window.h"
 #include "ui/concrete_dialog.h"
 #include "ui/diagrams.h"
 #include "ui/numeric_input.h"
@@ -555,6 +558,36 @@ TEST_F(MainWindowTest, HelpOpensTheManualBesideTheProgramOrSaysItIsMissing) {
     QFile::remove(manual);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(shell.opened_files, QStringList{manual});
+}
+
+// The additional-stresses and about windows are made when first opened; the
+// stresses typed into the one window stay through the run, whatever the code.
+TEST_F(MainWindowTest, TheSmallWindowsOpenFromTheMainWindowAndKeepTheirValues) {
+    start();
+    EXPECT_TRUE(main().findChildren<TFrmAddImpacts*>().isEmpty());
+    EXPECT_TRUE(main().findChildren<TAboutProgForm*>().isEmpty());
+
+    click("btn_add_impacts");
+    TFrmAddImpacts* stresses = &windows().add_impacts();
+    EXPECT_TRUE(stresses->isVisible());
+    EXPECT_FALSE(stresses->isModal());
+    EXPECT_EQ(stresses->parentWidget(), &main());
+    stresses->findChild<QLineEdit*>(QStringLiteral("edt_sigma_bi"))->setText(QStringLiteral("1,5"));
+    stresses->findChild<QLineEdit*>(QStringLiteral("edt_sigma_si"))->setText(QStringLiteral("-2"));
+    stresses->findChild<QPushButton*>(QStringLiteral("btn_ok"))->click();
+    EXPECT_FALSE(stresses->isVisible());
+
+    choose_code(code_sp35);
+    choose_code(code_sp266);
+    click("btn_add_impacts");
+    EXPECT_EQ(main().findChildren<TFrmAddImpacts*>(), QList<TFrmAddImpacts*>{stresses});
+    EXPECT_EQ(stresses->stresses(), (AdditionalStresses{1.5, -2}));
+    EXPECT_EQ(stresses->findChild<QLineEdit*>(QStringLiteral("edt_sigma_bi"))->text(), format_general(1.5));
+
+    close_next_modal();
+    action("N8")->trigger();
+    EXPECT_EQ(main().findChildren<TAboutProgForm*>(), QList<TAboutProgForm*>{&windows().about()});
+    EXPECT_FALSE(windows().about().isVisible());
 }
 
 TEST_F(MainWindowTest, TheStudButtonChecksTheSpanBeforeShowingTheDialog) {

@@ -208,6 +208,26 @@ TEST(SteelSectionSketches, RolledOutlineFillsItsScaledBox) {
     EXPECT_EQ(canvas.pixel(75, 25 + 70), color_white);  // the marker's circle
 }
 
+// A dialog filled while hidden draws its welded sketch when it is shown, from
+// the plates it then holds.
+TEST(SteelSectionDialogHidden, DrawsTheWeldedSketchWhenShown) {
+    RecordingMessageBoxes boxes;
+    TSteelSectionForm dialog;
+    dialog.record().sect_type = section_welded;
+    dialog.record().upper_fl_width = 2000;
+    dialog.record().upper_fl_thick = 100;
+    dialog.record().lower_fl_width = 2000;
+    dialog.record().lower_fl_thick = 100;
+    dialog.record().web_height = 200;
+    dialog.record().web_thick = 20;
+    dialog.fill_controls();
+    dialog.show();
+    Canvas expected(190, 210);
+    draw_welded_sketch(expected, WeldedSection(2000, 100, 2000, 100, 200, 20));
+    EXPECT_EQ(control<CanvasView>(dialog, "img_weld_sect")->canvas().image(), expected.image());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 TEST(SteelSectionSketches, WeldedSectionFitsByItsLargerScale) {
     struct Case {
         const char* what;
