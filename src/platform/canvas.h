@@ -56,6 +56,9 @@ public:
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
     const QImage& image() const { return image_; }
+    // The picture becomes a copy of `image`, a picture of this canvas drawn
+    // before (same size; Qt shares the pixels until either is drawn on).
+    void set_image(const QImage& image) { image_ = image; }
     // The colour of one pixel, 0xBBGGRR.
     int pixel(int x, int y) const;
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
 
 #include <span>
+#include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "records/records.h"
@@ -135,7 +139,9 @@ public:
     void set_results_captions_sp266();
     void set_results_captions_sp35();
     // The diagram chosen by cmb_bx_impact and rd_grp_internal_forces_type,
-    // from the results sets of ProjectRecord.code as they stand.
+    // from the results sets of ProjectRecord.code as they stand. Each diagram
+    // drawn from one version of the sets is kept, so that choosing it again
+    // costs a copy, however many sections the run had.
     void draw_diagram();
 
     // ---- Project files (main_window_files.cpp) ----
@@ -268,6 +274,14 @@ private:
     void NOutReportClick();
 
     // State.
+    // The diagrams drawn from the sets of results_version() `version` of
+    // `code`, by action and quantity.
+    struct DrawnDiagrams {
+        std::uint64_t version = 0;
+        int code = -1;
+        std::map<std::pair<int, int>, QImage> pictures;
+    };
+    DrawnDiagrams drawn_diagrams_;
     int shown_code_ = code_sp266;
     ProjectRecord project_record_;
     RecentFiles recent_files_;

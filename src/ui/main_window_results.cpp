@@ -213,11 +213,21 @@ void TQuorvelMainForm::fill_grids(int code) {
 void TQuorvelMainForm::draw_diagram() {
     const int impact = cmb_bx_impact->currentIndex();
     const int quantity = rd_grp_internal_forces_type->item_index();
+    const int code = project_record_.code;
     Canvas& canvas = img_static_scheme->canvas();
-    if (project_record_.code == code_sp266) {
-        draw_results_diagram(canvas, results_sp266(), stud_results_sp266(), impact, quantity);
-    } else if (project_record_.code == code_sp35) {
-        draw_results_diagram(canvas, results_sp35(), stud_results_sp35(), impact, quantity);
+    if (drawn_diagrams_.version != results_version() || drawn_diagrams_.code != code) {
+        drawn_diagrams_ = {results_version(), code, {}};
+    }
+    const std::pair<int, int> choice(impact, quantity);
+    if (const auto drawn = drawn_diagrams_.pictures.find(choice); drawn != drawn_diagrams_.pictures.end()) {
+        canvas.set_image(drawn->second);
+    } else {
+        if (code == code_sp266) {
+            draw_results_diagram(canvas, results_sp266(), stud_results_sp266(), impact, quantity);
+        } else if (code == code_sp35) {
+            draw_results_diagram(canvas, results_sp35(), stud_results_sp35(), impact, quantity);
+        }
+        drawn_diagrams_.pictures.emplace(choice, canvas.image());
     }
     img_static_scheme->update();
 }

@@ -23,6 +23,11 @@ ResultsSets& sets() {
     return instance;
 }
 
+std::uint64_t& version() {
+    static std::uint64_t number = 0;
+    return number;
+}
+
 }  // namespace
 
 const BeamResultsSP266& results_sp266() { return sets().sp266.results; }
@@ -33,11 +38,13 @@ const StudCheckResultSP35& stud_results_sp35() { return sets().sp35.stud_results
 void calculate_sp266(const ProjectRecords& records) {
     calculate_project_sp266(records, sets().spare_sp266);
     std::swap(sets().sp266, sets().spare_sp266);
+    ++version();
 }
 
 void calculate_sp35(const ProjectRecords& records) {
     calculate_project_sp35(records, sets().spare_sp35);
     std::swap(sets().sp35, sets().spare_sp35);
+    ++version();
 }
 
 void calculate_code(const ProjectRecords& records) {
@@ -54,6 +61,11 @@ bool has_results(int code) {
     return false;
 }
 
-void clear_results_sets() { sets() = ResultsSets(); }
+void clear_results_sets() {
+    sets() = ResultsSets();
+    ++version();
+}
+
+std::uint64_t results_version() { return version(); }
 
 }  // namespace qv

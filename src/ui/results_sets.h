@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "analysis/calculation.h"
 #include "records/records.h"
 
@@ -36,5 +38,9 @@ bool has_results(int code);
 
 // Back to the empty sets of program start.
 void clear_results_sets();
+
+// A number that changes whenever a code's sets are replaced or all are
+// cleared: what was drawn from the sets under another number is out of date.
+std::uint64_t results_version();
 
 }  // namespace qv

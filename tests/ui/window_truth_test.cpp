@@ -291,5 +291,31 @@ TEST_F(WindowTruth, TheAdditionalStressesWindowGoesWithItsButton) {
     EXPECT_TRUE(find<QWidget>("btn_add_impacts")->isHidden());
 }
 
+// A diagram chosen again is the one of the results on show, never one kept
+// from an earlier run.
+TEST_F(WindowTruth, ADiagramChosenAgainBelongsToTheResultsOnShow) {
+    start();
+    choose("cmb_bx_impact", 4);
+    const QImage first_run = main().diagram().canvas().image();
+    choose("cmb_bx_impact", 0);
+    choose("cmb_bx_impact", 4);
+    EXPECT_EQ(main().diagram().canvas().image(), first_run);
+
+    type_into("edt_live_load", QStringLiteral("6"));
+    calculate();
+    choose("cmb_bx_impact", 0);
+    choose("cmb_bx_impact", 4);
+    const QImage second_run = main().diagram().canvas().image();
+    EXPECT_NE(second_run, first_run);
+
+    // The same inputs calculated afresh draw the same picture.
+    stop();
+    start();
+    type_into("edt_live_load", QStringLiteral("6"));
+    calculate();
+    choose("cmb_bx_impact", 4);
+    EXPECT_EQ(main().diagram().canvas().image(), second_run);
+}
+
 }  // namespace
 }  // namespace qv
