@@ -126,27 +126,6 @@ public:
         return values;
     }
 
-    std::vector<double> collect_M_1a() const { return collect_column(&SectionForces::M_1a); }
-    std::vector<double> collect_M_1b() const { return collect_column(&SectionForces::M_1b); }
-    std::vector<double> collect_M_2c() const { return collect_column(&SectionForces::M_2c); }
-    std::vector<double> collect_M_2d() const { return collect_column(&SectionForces::M_2d); }
-    std::vector<double> collect_M_total() const { return collect_column(&SectionForces::M_total); }
-    std::vector<double> collect_Q_1a() const { return collect_column(&SectionForces::Q_1a); }
-    std::vector<double> collect_Q_1b() const { return collect_column(&SectionForces::Q_1b); }
-    std::vector<double> collect_Q_2c() const { return collect_column(&SectionForces::Q_2c); }
-    std::vector<double> collect_Q_2d() const { return collect_column(&SectionForces::Q_2d); }
-    std::vector<double> collect_Q_total() const { return collect_column(&SectionForces::Q_total); }
-    std::vector<double> collect_R_1a() const { return collect_column(&SectionForces::R_1a); }
-    std::vector<double> collect_R_1b() const { return collect_column(&SectionForces::R_1b); }
-    std::vector<double> collect_R_2c() const { return collect_column(&SectionForces::R_2c); }
-    std::vector<double> collect_R_2d() const { return collect_column(&SectionForces::R_2d); }
-    std::vector<double> collect_R_total() const { return collect_column(&SectionForces::R_total); }
-    std::vector<double> collect_f_1a() const { return collect_column(&SectionForces::f_1a); }
-    std::vector<double> collect_f_1b() const { return collect_column(&SectionForces::f_1b); }
-    std::vector<double> collect_f_2c() const { return collect_column(&SectionForces::f_2c); }
-    std::vector<double> collect_f_2d() const { return collect_column(&SectionForces::f_2d); }
-    std::vector<double> collect_f_total() const { return collect_column(&SectionForces::f_total); }
-
     // Governing sections: the first of the largest ratios; nullptr for a set
     // without section results.
     const Result* find_governing_erection() const {

@@ -201,10 +201,10 @@ TEST(BeamCheckSP266, ColumnsAndPositions) {
     const CombinedSectionSP266 section = input.make_combined_section(true);
     const double EI_steel = section.steel_material.E_st * section.steel_section().moment_of_inertia();
     const double EI_combined = section.n_b * section.E_b_eff * section.I_red;
-    const std::vector<double> M_1a = r.collect_M_1a();
-    const std::vector<double> Q_total = r.collect_Q_total();
-    const std::vector<double> R_2c = r.collect_R_2c();
-    const std::vector<double> f_total = r.collect_f_total();
+    const std::vector<double> M_1a = r.collect_column(&SectionForces::M_1a);
+    const std::vector<double> Q_total = r.collect_column(&SectionForces::Q_total);
+    const std::vector<double> R_2c = r.collect_column(&SectionForces::R_2c);
+    const std::vector<double> f_total = r.collect_column(&SectionForces::f_total);
     for (std::size_t i = 0; i < r.section_results.size(); i += 97) {
         const SectionForces expected = forces.section_forces(r.section_results[i].node, EI_steel, EI_combined);
         EXPECT_EQ(r.section_results[i].forces, expected) << i;
@@ -214,7 +214,7 @@ TEST(BeamCheckSP266, ColumnsAndPositions) {
         EXPECT_EQ(f_total[i], expected.f_total);
     }
     // Reactions stand at the supports only; a prop gives none in total.
-    const std::vector<double> R_total = r.collect_R_total();
+    const std::vector<double> R_total = r.collect_column(&SectionForces::R_total);
     for (std::size_t i = 0; i < R_total.size(); ++i) {
         const SpanNode& n = r.section_results[i].node;
         if (n.is_temp_support) {
@@ -232,7 +232,7 @@ TEST(BeamCheckSP266, EmptySetIsSafe) {
     EXPECT_EQ(empty.find_governing_rigid_plastic(), nullptr);
     EXPECT_EQ(empty.find_governing_shear(), nullptr);
     EXPECT_TRUE(empty.collect_section_x().empty());
-    EXPECT_TRUE(empty.collect_f_total().empty());
+    EXPECT_TRUE(empty.collect_column(&SectionForces::f_total).empty());
     const ResultsGridTexts texts = empty.fill_results_grid();
     EXPECT_EQ(texts.size(), 10u);
     for (const auto& [row, text] : texts) EXPECT_EQ(text, "") << row;

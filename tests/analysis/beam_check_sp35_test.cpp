@@ -305,12 +305,12 @@ TEST(BeamCheckSP35, ResultsSetReadOperations) {
     EXPECT_EQ(results.collect_section_x(), x);
     EXPECT_EQ(results.collect_support_x(), (std::vector<double>{0, 17885}));
     EXPECT_EQ(results.collect_all_support_x(), (std::vector<double>{0, 8942.5, 17885}));
-    const std::vector<double> reactions = results.collect_R_2c();
+    const std::vector<double> reactions = results.collect_column(&SectionForces::R_2c);
     ASSERT_EQ(reactions.size(), 5u);
     EXPECT_EQ(reactions[1], 0.0);
     EXPECT_EQ(reactions[2], -results.section_results[2].forces.R_1b);
-    EXPECT_EQ(results.collect_M_total()[2], results.section_results[2].forces.M_total);
-    EXPECT_EQ(results.collect_f_total().size(), 5u);
+    EXPECT_EQ(results.collect_column(&SectionForces::M_total)[2], results.section_results[2].forces.M_total);
+    EXPECT_EQ(results.collect_column(&SectionForces::f_total).size(), 5u);
 }
 
 TEST(BeamCheckSP35, FindersTakeTheFirstOfEqualValues) {
@@ -341,7 +341,7 @@ TEST(BeamCheckSP35, EmptySetIsSafeAndMovable) {
     EXPECT_EQ(empty.fill_steel_grid(), (std::array<std::string, 6>{}));
     EXPECT_EQ(empty.fill_combined_grid(), (std::array<std::string, 6>{}));
     EXPECT_TRUE(empty.collect_section_x().empty());
-    EXPECT_TRUE(empty.collect_M_1a().empty());
+    EXPECT_TRUE(empty.collect_column(&SectionForces::M_1a).empty());
     EXPECT_EQ(empty.working_conditions, WorkingConditionFactors(0, 0, 0));
     EXPECT_EQ(empty.combined_sections[0].concrete_material.epsilon_shr, 0.0002);
 
