@@ -50,17 +50,6 @@ const SectionResultSP266* BeamResultsSP266::find_governing_rigid_plastic() const
     return find_first_largest(section_results, [](const SectionResultSP266& r) { return r.rigid_plastic_ratio; });
 }
 
-ResultsGridTexts BeamResultsSP266::fill_results_grid() const {
-    const GoverningSections<SectionResultSP266> g = find_governing_sections();
-    ResultsGridTexts texts;
-    put_governing(texts, 2, g.erection, &SectionResultSP266::i_section_ratio);
-    put_governing(texts, 5, g.bending, &SectionResultSP266::uf_ratio, &SectionResultSP266::lf_ratio,
-                  &SectionResultSP266::conc_ratio);
-    put_governing(texts, 10, g.rigid_plastic, &SectionResultSP266::rigid_plastic_ratio);
-    put_governing(texts, 13, g.shear, &SectionResultSP266::ratio_shear);
-    return texts;
-}
-
 // ---------------------------------------------------------------- check
 
 BeamCheckSP266::BeamCheckSP266(const BeamModelSP266& model) : model_(model) {

@@ -68,12 +68,6 @@ public:
     // empty set).
     std::array<std::string, 6> fill_steel_grid() const { return combined_section.fill_steel_grid(); }
     std::array<std::string, 4> fill_concrete_grid() const { return combined_section.fill_concrete_grid(); }
-
-    // Column 1 of the results grid: positions in whole millimetres, ratios with
-    // two decimals, in rows 2–3 (erection), 5–8 (bending: upper flange, lower
-    // flange, concrete), 10–11 (rigid-plastic) and 13–14 (shear). The empty
-    // set gives the same rows blank.
-    ResultsGridTexts fill_results_grid() const;
 };
 
 // Throw CalculationError naming the first quantity (and x where there is one)

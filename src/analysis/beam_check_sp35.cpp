@@ -97,18 +97,6 @@ double SectionResultSP35::get_bending_ratio() const {
     return std::max({std::fabs(uf_ratio), std::fabs(lf_ratio), std::fabs(conc_ratio)});
 }
 
-// ---------------------------------------------------------------- results set
-
-ResultsGridTexts BeamResultsSP35::fill_results_grid() const {
-    const GoverningSections<SectionResultSP35> g = find_governing_sections();
-    ResultsGridTexts texts;
-    put_governing(texts, 2, g.erection, &SectionResultSP35::i_section_ratio);
-    put_governing(texts, 5, g.bending, &SectionResultSP35::uf_ratio, &SectionResultSP35::lf_ratio,
-                  &SectionResultSP35::conc_ratio);
-    put_governing(texts, 10, g.shear, &SectionResultSP35::ratio_shear);
-    return texts;
-}
-
 // ---------------------------------------------------------------- check
 
 BeamCheckSP35::BeamCheckSP35(const BeamModelSP35& model) : model_(model) { read_constants(); }

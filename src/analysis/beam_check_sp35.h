@@ -165,7 +165,8 @@ struct SectionResultSP35 {
 
 // The outcome of the SP35 strength check. A default-constructed set is empty:
 // no sections, zero factors, combined sections without steel or concrete; all
-// its read operations are safe and its grid texts blank. Movable, not copyable.
+// its read operations are safe, its governing values empty and its grid texts
+// blank. Movable, not copyable.
 class BeamResultsSP35 : public SectionResultsReadout<BeamResultsSP35, SectionResultSP35> {
 public:
     // Column 1 of the main window's property grids, from the combined section
@@ -173,12 +174,6 @@ public:
     std::array<std::string, 6> fill_steel_grid() const { return combined_sections[0].fill_steel_grid(); }
     std::array<std::string, 4> fill_concrete_grid() const { return combined_sections[0].fill_concrete_grid(); }
     std::array<std::string, 6> fill_combined_grid() const { return combined_sections[0].fill_combined_grid(); }
-
-    // Column 1 of the results grid: positions in whole millimetres, ratios with
-    // two decimals, in rows 2–3 (erection), 5–8 (bending: upper flange, lower
-    // flange, concrete) and 10–11 (shear). The empty set gives the same rows
-    // blank.
-    ResultsGridTexts fill_results_grid() const;
 
     SystemGeometry geometry;
     BeamLoads loads;

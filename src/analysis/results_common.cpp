@@ -5,10 +5,6 @@
 
 namespace qv {
 
-std::string results_grid_position(double x) { return format_fixed(x, 0); }
-
-std::string results_grid_ratio(double ratio) { return format_fixed(ratio, 2); }
-
 void throw_not_finite(std::string_view quantity, const double* x) {
     std::string message = "Расчёт невозможен: значение величины «" + std::string(quantity) + "»";
     if (x) message += " при x = " + format_fixed(*x, 0) + " мм";

@@ -3,8 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <map>
-#include <string>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -13,8 +12,9 @@
 #include "analysis/stage_forces.h"
 
 // What the results sets of both codes do alike: lists of positions and force
-// columns over the section results, the governing sections, the texts of the
-// main window's results grid, and the check that a computed value is finite.
+// columns over the section results, the governing sections and their values
+// (what the main window's results grid shows), and the check that a computed
+// value is finite.
 //
 // A section result of either code begins with `node` (SpanNode) and
 // `stress_state`, then `forces` (SectionForces), and offers the ratios
@@ -22,15 +22,6 @@
 // result offers `coord_sr` and `st_rat`.
 
 namespace qv {
-
-// Texts of column 1 of the main window's results grid, by row. A row that is
-// absent is left as it stands; an empty text blanks the cell.
-using ResultsGridTexts = std::map<int, std::string>;
-
-// A position along the span in whole millimetres, and a ratio with two
-// decimals, as the results grid shows them.
-std::string results_grid_position(double x);
-std::string results_grid_ratio(double ratio);
 
 // Throws CalculationError saying that `quantity` (at the position x in mm,
 // when given) came out as a number that is not finite: an input so large or so
@@ -101,6 +92,39 @@ struct GoverningSections {
     const Result* rigid_plastic = nullptr;  // rigid_plastic_ratio
 };
 
+// A governing section (or stud row): its position along the span in mm and
+// its utilisation ratio.
+struct GoverningRatio {
+    double x = 0;
+    double ratio = 0;
+
+    bool operator==(const GoverningRatio&) const = default;
+};
+
+// The governing section of the service bending check: its position in mm and
+// its ratios of the upper and lower steel flanges and of the concrete.
+struct GoverningBending {
+    double x = 0;
+    double upper_flange = 0;  // uf_ratio
+    double lower_flange = 0;  // lf_ratio
+    double concrete = 0;      // conc_ratio
+
+    bool operator==(const GoverningBending&) const = default;
+};
+
+// What the governing sections of a set show: each check's position and
+// ratios, taken from the section GoverningSections chooses. Each is empty for
+// a set without section results; the rigid-plastic check only for a code that
+// checks it (SP266).
+struct GoverningValues {
+    std::optional<GoverningRatio> erection;       // i_section_ratio
+    std::optional<GoverningBending> bending;
+    std::optional<GoverningRatio> rigid_plastic;  // rigid_plastic_ratio
+    std::optional<GoverningRatio> shear;          // ratio_shear
+
+    bool operator==(const GoverningValues&) const = default;
+};
+
 // The read operations of a results set over its `section_results` (a vector
 // of `Result` in node order). Derived is the results set itself.
 template <class Derived, class Result>
@@ -125,27 +149,6 @@ public:
         for (const Result& r : results()) values.push_back(r.forces.*column);
         return values;
     }
-
-    std::vector<double> collect_M_1a() const { return collect_column(&SectionForces::M_1a); }
-    std::vector<double> collect_M_1b() const { return collect_column(&SectionForces::M_1b); }
-    std::vector<double> collect_M_2c() const { return collect_column(&SectionForces::M_2c); }
-    std::vector<double> collect_M_2d() const { return collect_column(&SectionForces::M_2d); }
-    std::vector<double> collect_M_total() const { return collect_column(&SectionForces::M_total); }
-    std::vector<double> collect_Q_1a() const { return collect_column(&SectionForces::Q_1a); }
-    std::vector<double> collect_Q_1b() const { return collect_column(&SectionForces::Q_1b); }
-    std::vector<double> collect_Q_2c() const { return collect_column(&SectionForces::Q_2c); }
-    std::vector<double> collect_Q_2d() const { return collect_column(&SectionForces::Q_2d); }
-    std::vector<double> collect_Q_total() const { return collect_column(&SectionForces::Q_total); }
-    std::vector<double> collect_R_1a() const { return collect_column(&SectionForces::R_1a); }
-    std::vector<double> collect_R_1b() const { return collect_column(&SectionForces::R_1b); }
-    std::vector<double> collect_R_2c() const { return collect_column(&SectionForces::R_2c); }
-    std::vector<double> collect_R_2d() const { return collect_column(&SectionForces::R_2d); }
-    std::vector<double> collect_R_total() const { return collect_column(&SectionForces::R_total); }
-    std::vector<double> collect_f_1a() const { return collect_column(&SectionForces::f_1a); }
-    std::vector<double> collect_f_1b() const { return collect_column(&SectionForces::f_1b); }
-    std::vector<double> collect_f_2c() const { return collect_column(&SectionForces::f_2c); }
-    std::vector<double> collect_f_2d() const { return collect_column(&SectionForces::f_2d); }
-    std::vector<double> collect_f_total() const { return collect_column(&SectionForces::f_total); }
 
     // Governing sections: the first of the largest ratios; nullptr for a set
     // without section results.
@@ -200,6 +203,24 @@ public:
         return g;
     }
 
+    // The positions and ratios of the governing sections (find_governing_sections).
+    GoverningValues find_governing_values() const {
+        const GoverningSections<Result> g = find_governing_sections();
+        GoverningValues v;
+        if (g.erection) v.erection = GoverningRatio{g.erection->node.x, g.erection->i_section_ratio};
+        if (g.bending) {
+            v.bending = GoverningBending{g.bending->node.x, g.bending->uf_ratio, g.bending->lf_ratio,
+                                         g.bending->conc_ratio};
+        }
+        if constexpr (requires(const Result& r) { r.rigid_plastic_ratio; }) {
+            if (g.rigid_plastic) {
+                v.rigid_plastic = GoverningRatio{g.rigid_plastic->node.x, g.rigid_plastic->rigid_plastic_ratio};
+            }
+        }
+        if (g.shear) v.shear = GoverningRatio{g.shear->node.x, g.shear->ratio_shear};
+        return v;
+    }
+
 protected:
     const std::vector<Result>& results() const { return static_cast<const Derived&>(*this).section_results; }
 
@@ -211,15 +232,6 @@ protected:
         }
         return xs;
     }
-
-    // Writes the position of `governing` into `x_row` and its ratios into the
-    // rows that follow; every row blank when there is no governing section.
-    template <class... Ratios>
-    static void put_governing(ResultsGridTexts& texts, int x_row, const Result* governing, Ratios... ratios) {
-        texts[x_row] = governing ? results_grid_position(governing->node.x) : std::string();
-        int row = x_row;
-        ((texts[++row] = governing ? results_grid_ratio(governing->*ratios) : std::string()), ...);
-    }
 };
 
 // The most loaded stud row: the first of the largest |st_rat|; nullptr when
@@ -227,6 +239,15 @@ protected:
 template <class Row>
 const Row* find_critical_stud_row(const std::vector<Row>& rows) {
     return find_first_largest(rows, [](const Row& r) { return std::fabs(r.st_rat); });
+}
+
+// The position of the most loaded stud row and its ratio without sign (the
+// row chosen by its magnitude); empty when there are no rows.
+template <class Row>
+std::optional<GoverningRatio> find_critical_stud_row_values(const std::vector<Row>& rows) {
+    const Row* critical = find_critical_stud_row(rows);
+    if (!critical) return std::nullopt;
+    return GoverningRatio{critical->coord_sr, std::fabs(critical->st_rat)};
 }
 
 // The values both codes' section results hold, each named when it is not
@@ -293,16 +314,6 @@ StudResult assemble_stud_result(Connection connection, const Flow& flow, CheckRo
     result.shear_flow_positions = flow.positions;
     require_finite_stud_results(result);
     return result;
-}
-
-// The two stud rows of the results grid: the position of the critical row in
-// `x_row` and its ratio without sign in the next; blank without a row.
-template <class Row>
-ResultsGridTexts stud_results_grid_texts(const Row* critical, int x_row) {
-    ResultsGridTexts texts;
-    texts[x_row] = critical ? results_grid_position(critical->coord_sr) : std::string();
-    texts[x_row + 1] = critical ? results_grid_ratio(std::fabs(critical->st_rat)) : std::string();
-    return texts;
 }
 
 }  // namespace qv

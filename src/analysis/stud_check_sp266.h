@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "analysis/beam_model.h"
@@ -35,9 +36,11 @@ struct StudCheckResultSP266 {
     // The first row with the largest |st_rat|; nullptr when there are no rows.
     const StudRowResultSP266* find_critical_row() const { return find_critical_stud_row(row_results); }
 
-    // Rows 16 and 17 of the results grid: the critical row's position in whole
-    // millimetres and its ratio without sign; blank without rows.
-    ResultsGridTexts fill_results_grid() const { return stud_results_grid_texts(find_critical_row(), 16); }
+    // The critical row's position and its ratio without sign, as the results
+    // grid shows them; empty when there are no rows.
+    std::optional<GoverningRatio> find_critical_row_values() const {
+        return find_critical_stud_row_values(row_results);
+    }
 };
 
 // The stud check on the objects of one calculation (the model).

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <span>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -136,6 +135,8 @@ public:
     void clear_results_display();
     void clear_diagram();
 
+    // The results grid laid out for the code (results_grid.h): its rows,
+    // captions and styling, the value cells empty.
     void set_results_captions_sp266();
     void set_results_captions_sp35();
     // The diagram chosen by cmb_bx_impact and rd_grp_internal_forces_type,
@@ -254,10 +255,6 @@ private:
     void rd_grp_internal_forces_typeClick();
     void show_self_weights(int code);
     void fill_grids(int code);
-    // The results grid: one row per caption, its value cells empty, painted
-    // for the code.
-    void set_results_captions(std::span<const QString> captions, int code);
-    void paint_results_grid(int code);
 
     // File commands and the recent-files list (main_window_files.cpp).
     void NNewClick();

@@ -19,17 +19,12 @@
 #include "ui/command_guard.h"
 #include "ui/diagrams.h"
 #include "ui/radio_group.h"
+#include "ui/results_grid.h"
 #include "ui/results_sets.h"
 #include "ui/string_grid.h"
 
 namespace qv {
 namespace {
-
-// Rows of the results grid of each code that caption a group of checks.
-constexpr int group_rows_sp266[] = {1, 4, 9, 12, 15};
-constexpr int group_rows_sp35[] = {1, 4, 9, 12};
-
-const QString indent = QStringLiteral("      ");
 
 // The force columns of the five actions 1a, 1b, 2c, 2d and 1b + 2c + 2d.
 using Column = double SectionForces::*;
@@ -124,10 +119,6 @@ void put_values(QTableWidget* grid, const std::array<std::string, N>& texts) {
     for (std::size_t i = 0; i < N; ++i) set_cell_text(grid, static_cast<int>(i) + 1, 1, QString::fromStdString(texts[i]));
 }
 
-void put_values(QTableWidget* grid, const ResultsGridTexts& texts) {
-    for (const auto& [row, text] : texts) set_cell_text(grid, row, 1, QString::fromStdString(text));
-}
-
 }  // namespace
 
 void TQuorvelMainForm::run_calculation() { calculate_code(all_records()); }
@@ -196,17 +187,16 @@ void TQuorvelMainForm::show_self_weights(int code) {
 }
 
 void TQuorvelMainForm::fill_grids(int code) {
-    const auto fill = [this](const auto& results, const auto& studs) {
+    const auto fill = [this](const auto& results, const auto& studs, std::span<const ResultsGridRow> rows) {
         put_values(strng_grd_steel_sect_geom_character, results.fill_steel_grid());
         put_values(strng_grd_concrete_sect_geom_character, results.fill_concrete_grid());
         put_values(strng_grd_compos_sect_geom_character, combined_grid_texts(results));
-        put_values(strng_grd_results, results.fill_results_grid());
-        put_values(strng_grd_results, studs.fill_results_grid());
+        show_results_grid_values(strng_grd_results, rows, results_grid_values(results, studs));
     };
     if (code == code_sp266) {
-        fill(results_sp266(), stud_results_sp266());
+        fill(results_sp266(), stud_results_sp266(), results_grid_rows_sp266());
     } else {
-        fill(results_sp35(), stud_results_sp35());
+        fill(results_sp35(), stud_results_sp35(), results_grid_rows_sp35());
     }
 }
 
@@ -245,70 +235,13 @@ void TQuorvelMainForm::rd_grp_internal_forces_typeClick() {
     if (results_shown()) run_command(QStringLiteral("Фактор"), [this] { draw_diagram(); });
 }
 
+// The grid's rows follow the code modes, before any calculation of the code.
 void TQuorvelMainForm::set_results_captions_sp266() {
-    const QString captions[] = {
-        QStringLiteral("Проверка"),
-        QStringLiteral("На действие изгибающих моментов при монтаже"),
-        indent + QStringLiteral("Координата критического сечения, мм"),
-        indent + QStringLiteral("Прочность"),
-        QStringLiteral("На действие изгибающих моментов, раздел 6.2.1:"),
-        indent + QStringLiteral("Координата критического сечения, мм"),
-        indent + QStringLiteral("Прочность верхнего пояса стального сечения"),
-        indent + QStringLiteral("Прочность нижнего пояса стального сечения"),
-        indent + QStringLiteral("Прочность железобетона"),
-        QStringLiteral("На действие изгибающих моментов (жёсткопластический материал), пункт 6.2.1.6:"),
-        indent + QStringLiteral("Координата критического сечения, мм"),
-        indent + QStringLiteral("Прочность балки"),
-        QStringLiteral("Прочности на действие поперечной силы:"),
-        indent + QStringLiteral("Координата критического сечения, мм"),
-        indent + QStringLiteral("Прочность сечения, раздел 6.2.2"),
-        QStringLiteral("Упоров объединения, раздел 9.1.2"),
-        indent + QStringLiteral("Координата критического упора, мм"),
-        indent + QStringLiteral("Прочность упора"),
-    };
-    set_results_captions(captions, code_sp266);
+    lay_out_results_grid(strng_grd_results, results_grid_rows_sp266());
 }
 
 void TQuorvelMainForm::set_results_captions_sp35() {
-    const QString captions[] = {
-        QStringLiteral("Проверка"),
-        QStringLiteral("На действие изгибающих моментов при монтаже"),
-        indent + QStringLiteral("Координата критического сечения, мм"),
-        indent + QStringLiteral("Прочность"),
-        QStringLiteral("На действие изгибающих моментов, раздел"),
-        indent + QStringLiteral("Координата критического сечения, мм"),
-        indent + QStringLiteral("Прочность верхнего пояса стального сечения"),
-        indent + QStringLiteral("Прочность нижнего пояса стального сечения"),
-        indent + QStringLiteral("Прочность железобетона"),
-        QStringLiteral("Прочности на действие поперечной силы"),
-        indent + QStringLiteral("Координата критического сечения, мм"),
-        indent + QStringLiteral("Прочность сечения, раздел"),
-        QStringLiteral("Упоров объединения"),
-        indent + QStringLiteral("Координата критического упора, мм"),
-        indent + QStringLiteral("Прочность упора"),
-    };
-    set_results_captions(captions, code_sp35);
-}
-
-void TQuorvelMainForm::set_results_captions(std::span<const QString> captions, int code) {
-    clear_grid(strng_grd_results);
-    const int rows = static_cast<int>(captions.size());
-    set_grid_rows(strng_grd_results, rows);
-    for (int row = 0; row < rows; ++row) set_cell_text(strng_grd_results, row, 0, captions[static_cast<std::size_t>(row)]);
-    set_cell_text(strng_grd_results, 0, 1, QStringLiteral("Коэффициенты Использования (КИ) "));
-    paint_results_grid(code);
-}
-
-void TQuorvelMainForm::paint_results_grid(int code) {
-    for (int row = 1; row < strng_grd_results->rowCount(); ++row) style_plain_row(strng_grd_results, row);
-    style_header_row(strng_grd_results);
-    if (code == code_sp266) {
-        for (const int row : group_rows_sp266) style_group_row(strng_grd_results, row);
-    } else if (code == code_sp35) {
-        for (const int row : group_rows_sp35) style_group_row(strng_grd_results, row);
-    }
-    fit_caption_column(strng_grd_results, 513, 513 + 349);
-    strng_grd_results->setFixedHeight(strng_grd_results->rowCount() * 24 + 2);
+    lay_out_results_grid(strng_grd_results, results_grid_rows_sp35());
 }
 
 }  // namespace qv

@@ -14,11 +14,6 @@ namespace {
 
 BeamResultsSP266 run(const ProjectRecords& records) { return calculate_project_sp266(records).results; }
 
-// Restores the decimal separator a test changed.
-struct SeparatorGuard {
-    ~SeparatorGuard() { set_decimal_separator("."); }
-};
-
 // Expected values below were worked out apart from the code from the default
 // records: 70Б2 (A = 18364, I = 1.45904e9, W = I/348.5), С390Б with R_y =
 // 390/1.025, B25 (E_b = 30000, R_b = 18.5/1.3, φ = 2.3), A240 Ø6 at 100
@@ -79,7 +74,7 @@ TEST(BeamCheckSP266, DefaultProjectSections) {
     for (const SectionResultSP266& s : r.section_results) EXPECT_EQ(s.stress_state, 0);
 }
 
-TEST(BeamCheckSP266, DefaultProjectResultsGrid) {
+TEST(BeamCheckSP266, DefaultProjectGoverningValues) {
     const BeamResultsSP266 r = run(ProjectRecords{});
     // Mid-span governs bending, erection and the plastic check; the shear is
     // equal at both ends and the left end wins.
@@ -90,18 +85,20 @@ TEST(BeamCheckSP266, DefaultProjectResultsGrid) {
     EXPECT_EQ(r.find_governing_shear()->node.id, 0);
     EXPECT_EQ(r.section_results.back().ratio_shear, r.section_results.front().ratio_shear);
 
-    const ResultsGridTexts expected = {
-        {2, "8943"}, {3, "0.46"},  {5, "8943"}, {6, "0.48"},  {7, "1.14"},
-        {8, "0.00"}, {10, "8943"}, {11, "0.82"}, {13, "0"}, {14, "0.26"},
-    };
-    EXPECT_EQ(r.fill_results_grid(), expected);
-
-    SeparatorGuard guard;
-    set_decimal_separator(",");
-    const ResultsGridTexts texts = r.fill_results_grid();
-    EXPECT_EQ(texts.at(3), "0,46");
-    EXPECT_EQ(texts.at(7), "1,14");
-    EXPECT_EQ(texts.at(2), "8943");
+    // The positions and ratios of the sections worked out in
+    // DefaultProjectSections; 8942.5 is shown as "8943", rounded away from zero.
+    const GoverningValues v = r.find_governing_values();
+    ASSERT_TRUE(v.erection && v.bending && v.rigid_plastic && v.shear);
+    EXPECT_EQ(v.erection->x, 8942.5);
+    EXPECT_NEAR(v.erection->ratio, 0.4595469562771995, 1e-12);
+    EXPECT_EQ(v.bending->x, 8942.5);
+    EXPECT_NEAR(v.bending->upper_flange, 0.4796271018902713, 1e-12);
+    EXPECT_NEAR(v.bending->lower_flange, 1.1431788852361178, 1e-12);
+    EXPECT_EQ(v.bending->concrete, 0);
+    EXPECT_EQ(v.rigid_plastic->x, 8942.5);
+    EXPECT_NEAR(v.rigid_plastic->ratio, 0.8189747077267453, 1e-12);
+    EXPECT_EQ(v.shear->x, 0);
+    EXPECT_NEAR(v.shear->ratio, 0.2640225978484261, 1e-12);
 
     const std::array<std::string, 6> steel = r.fill_steel_grid();
     EXPECT_EQ(steel[0], "18364");
@@ -201,10 +198,10 @@ TEST(BeamCheckSP266, ColumnsAndPositions) {
     const CombinedSectionSP266 section = input.make_combined_section(true);
     const double EI_steel = section.steel_material.E_st * section.steel_section().moment_of_inertia();
     const double EI_combined = section.n_b * section.E_b_eff * section.I_red;
-    const std::vector<double> M_1a = r.collect_M_1a();
-    const std::vector<double> Q_total = r.collect_Q_total();
-    const std::vector<double> R_2c = r.collect_R_2c();
-    const std::vector<double> f_total = r.collect_f_total();
+    const std::vector<double> M_1a = r.collect_column(&SectionForces::M_1a);
+    const std::vector<double> Q_total = r.collect_column(&SectionForces::Q_total);
+    const std::vector<double> R_2c = r.collect_column(&SectionForces::R_2c);
+    const std::vector<double> f_total = r.collect_column(&SectionForces::f_total);
     for (std::size_t i = 0; i < r.section_results.size(); i += 97) {
         const SectionForces expected = forces.section_forces(r.section_results[i].node, EI_steel, EI_combined);
         EXPECT_EQ(r.section_results[i].forces, expected) << i;
@@ -214,7 +211,7 @@ TEST(BeamCheckSP266, ColumnsAndPositions) {
         EXPECT_EQ(f_total[i], expected.f_total);
     }
     // Reactions stand at the supports only; a prop gives none in total.
-    const std::vector<double> R_total = r.collect_R_total();
+    const std::vector<double> R_total = r.collect_column(&SectionForces::R_total);
     for (std::size_t i = 0; i < R_total.size(); ++i) {
         const SpanNode& n = r.section_results[i].node;
         if (n.is_temp_support) {
@@ -232,17 +229,16 @@ TEST(BeamCheckSP266, EmptySetIsSafe) {
     EXPECT_EQ(empty.find_governing_rigid_plastic(), nullptr);
     EXPECT_EQ(empty.find_governing_shear(), nullptr);
     EXPECT_TRUE(empty.collect_section_x().empty());
-    EXPECT_TRUE(empty.collect_f_total().empty());
-    const ResultsGridTexts texts = empty.fill_results_grid();
-    EXPECT_EQ(texts.size(), 10u);
-    for (const auto& [row, text] : texts) EXPECT_EQ(text, "") << row;
+    EXPECT_TRUE(empty.collect_column(&SectionForces::f_total).empty());
+    EXPECT_EQ(empty.find_governing_values(), GoverningValues{});  // every value missing
     EXPECT_EQ(empty.fill_steel_grid()[0], "");
     EXPECT_EQ(empty.loads.steel_beam, 0);
 
     // The process-wide set is replaced whole.
     empty = run(ProjectRecords{});
     EXPECT_EQ(empty.section_results.size(), 1791u);
-    EXPECT_EQ(empty.fill_results_grid().at(2), "8943");
+    ASSERT_TRUE(empty.find_governing_values().erection);
+    EXPECT_EQ(empty.find_governing_values().erection->x, 8942.5);
     BeamResultsSP266 moved(std::move(empty));
     EXPECT_EQ(moved.fill_steel_grid()[0], "18364");
 }
@@ -263,8 +259,15 @@ TEST(BeamCheckSP266, FirstOfEqualLargestRatiosGoverns) {
     EXPECT_EQ(r.find_governing_bending()->node.id, 1);
     EXPECT_EQ(r.find_governing_rigid_plastic()->node.id, 1);
     EXPECT_EQ(r.find_governing_shear()->node.id, 1);
-    EXPECT_EQ(r.fill_results_grid().at(5), "100");
-    EXPECT_EQ(r.fill_results_grid().at(7), "0.80");
+    // The named values come from the same sections.
+    const GoverningValues v = r.find_governing_values();
+    ASSERT_TRUE(v.erection && v.bending && v.rigid_plastic && v.shear);
+    EXPECT_EQ(v.erection->x, 100);
+    EXPECT_EQ(v.bending->x, 100);
+    EXPECT_EQ(v.bending->lower_flange, 0.8);
+    EXPECT_EQ(v.bending->concrete, 0);
+    EXPECT_EQ(v.rigid_plastic->x, 100);
+    EXPECT_EQ(v.shear->x, 100);
 }
 
 TEST(BeamCheckSP266, ZeroWorkingConditionFactorIsRefused) {

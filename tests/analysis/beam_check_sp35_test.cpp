@@ -122,12 +122,24 @@ TEST(BeamCheckSP35, DefaultProjectAtMidSpanAndAtTheSupport) {
     EXPECT_EQ(support.i_section_ratio, 0.0);
 }
 
-TEST(BeamCheckSP35, DefaultProjectGridTexts) {
+TEST(BeamCheckSP35, DefaultProjectGoverningValuesAndGridTexts) {
     const BeamResultsSP35 results = run(default_sp35());
 
-    const ResultsGridTexts expected{{2, "8943"}, {3, "0.46"}, {5, "8943"}, {6, "0.41"},
-                                    {7, "0.97"}, {8, "0.00"}, {10, "0"},   {11, "0.26"}};
-    EXPECT_EQ(results.fill_results_grid(), expected);
+    // Mid-span governs erection and bending, the left support the shear: the
+    // values worked out in DefaultProjectAtMidSpanAndAtTheSupport. No
+    // rigid-plastic check under SP35.
+    const GoverningValues v = results.find_governing_values();
+    ASSERT_TRUE(v.erection && v.bending && v.shear);
+    EXPECT_EQ(v.erection->x, mid_span_x);
+    expect_rel(v.erection->ratio, 0.4595469562771995, "erection");
+    EXPECT_EQ(v.bending->x, mid_span_x);
+    expect_rel(v.bending->upper_flange, 0.4112911733065544, "uf");
+    expect_rel(v.bending->lower_flange, 0.9678878643776269, "lf");
+    EXPECT_EQ(v.bending->concrete, 0.0);
+    EXPECT_FALSE(v.rigid_plastic);
+    EXPECT_EQ(v.shear->x, 0.0);
+    expect_rel(v.shear->ratio, 0.2640225978484261, "shear");
+
     EXPECT_EQ(results.fill_steel_grid(),
               (std::array<std::string, 6>{"18364", "1459040000", "4186628", "4186628", "349", "349"}));
     EXPECT_EQ(results.fill_concrete_grid(), (std::array<std::string, 4>{"4471", "45", "402413", "271628438"}));
@@ -300,12 +312,12 @@ TEST(BeamCheckSP35, ResultsSetReadOperations) {
     EXPECT_EQ(results.collect_section_x(), x);
     EXPECT_EQ(results.collect_support_x(), (std::vector<double>{0, 17885}));
     EXPECT_EQ(results.collect_all_support_x(), (std::vector<double>{0, 8942.5, 17885}));
-    const std::vector<double> reactions = results.collect_R_2c();
+    const std::vector<double> reactions = results.collect_column(&SectionForces::R_2c);
     ASSERT_EQ(reactions.size(), 5u);
     EXPECT_EQ(reactions[1], 0.0);
     EXPECT_EQ(reactions[2], -results.section_results[2].forces.R_1b);
-    EXPECT_EQ(results.collect_M_total()[2], results.section_results[2].forces.M_total);
-    EXPECT_EQ(results.collect_f_total().size(), 5u);
+    EXPECT_EQ(results.collect_column(&SectionForces::M_total)[2], results.section_results[2].forces.M_total);
+    EXPECT_EQ(results.collect_column(&SectionForces::f_total).size(), 5u);
 }
 
 TEST(BeamCheckSP35, FindersTakeTheFirstOfEqualValues) {
@@ -323,6 +335,10 @@ TEST(BeamCheckSP35, FindersTakeTheFirstOfEqualValues) {
     EXPECT_EQ(results.find_governing_erection()->node.id, 1);
     EXPECT_EQ(results.find_governing_bending()->node.id, 1);
     EXPECT_EQ(results.find_governing_shear()->node.id, 0);
+    const GoverningValues v = results.find_governing_values();
+    EXPECT_EQ(v.erection, (GoverningRatio{100, 0.7}));
+    EXPECT_EQ(v.bending, (GoverningBending{100, 0, 0, 0.7}));
+    EXPECT_EQ(v.shear, (GoverningRatio{0, 0.7}));
 }
 
 TEST(BeamCheckSP35, EmptySetIsSafeAndMovable) {
@@ -331,19 +347,19 @@ TEST(BeamCheckSP35, EmptySetIsSafeAndMovable) {
     EXPECT_EQ(empty.find_governing_erection(), nullptr);
     EXPECT_EQ(empty.find_governing_bending(), nullptr);
     EXPECT_EQ(empty.find_governing_shear(), nullptr);
-    const ResultsGridTexts blank{{2, ""}, {3, ""}, {5, ""}, {6, ""}, {7, ""}, {8, ""}, {10, ""}, {11, ""}};
-    EXPECT_EQ(empty.fill_results_grid(), blank);
+    EXPECT_EQ(empty.find_governing_values(), GoverningValues{});  // every value missing
     EXPECT_EQ(empty.fill_steel_grid(), (std::array<std::string, 6>{}));
     EXPECT_EQ(empty.fill_combined_grid(), (std::array<std::string, 6>{}));
     EXPECT_TRUE(empty.collect_section_x().empty());
-    EXPECT_TRUE(empty.collect_M_1a().empty());
+    EXPECT_TRUE(empty.collect_column(&SectionForces::M_1a).empty());
     EXPECT_EQ(empty.working_conditions, WorkingConditionFactors(0, 0, 0));
     EXPECT_EQ(empty.combined_sections[0].concrete_material.epsilon_shr, 0.0002);
 
     // A complete run replaces the set whole.
     empty = run(default_sp35());
     EXPECT_EQ(empty.section_results.size(), 1791u);
-    EXPECT_EQ(empty.fill_results_grid().at(11), "0.26");
+    ASSERT_TRUE(empty.find_governing_values().shear);
+    expect_rel(empty.find_governing_values().shear->ratio, 0.2640225978484261, "shear");
     BeamResultsSP35 moved(std::move(empty));
     EXPECT_EQ(moved.fill_combined_grid()[0], "73685");
 }

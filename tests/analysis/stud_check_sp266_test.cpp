@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "analysis/calculation.h"
@@ -50,7 +51,10 @@ TEST(StudCheckSP266, DefaultProject) {
     const StudRowResultSP266* critical = r.find_critical_row();
     ASSERT_NE(critical, nullptr);
     EXPECT_EQ(critical->index, 5);
-    EXPECT_EQ(r.fill_results_grid(), (ResultsGridTexts{{16, "994"}, {17, "1.11"}}));
+    const std::optional<GoverningRatio> shown = r.find_critical_row_values();
+    ASSERT_TRUE(shown);
+    EXPECT_NEAR(shown->x, 993.6111111111112, 1e-9);
+    EXPECT_NEAR(shown->ratio, 1.1147101717078183, 1e-12);
 
     // The diagram's points travel with the result.
     const BeamModelSP266 model{BeamInputSP266(ProjectRecords{})};
@@ -63,7 +67,7 @@ TEST(StudCheckSP266, DefaultProject) {
 TEST(StudCheckSP266, CriticalRowByMagnitudeFirstWins) {
     StudCheckResultSP266 r;
     EXPECT_EQ(r.find_critical_row(), nullptr);
-    EXPECT_EQ(r.fill_results_grid(), (ResultsGridTexts{{16, ""}, {17, ""}}));
+    EXPECT_FALSE(r.find_critical_row_values());
 
     const double ratios[] = {0.5, -0.755, 0.2, 0.755, -0.755};
     for (int i = 0; i < 5; ++i) {
@@ -74,9 +78,8 @@ TEST(StudCheckSP266, CriticalRowByMagnitudeFirstWins) {
         r.row_results.push_back(row);
     }
     EXPECT_EQ(r.find_critical_row()->index, 1);
-    // Shown without sign (0.755 is held just above the tie); 1000.5 is an exact
-    // tie and rounds away from zero.
-    EXPECT_EQ(r.fill_results_grid(), (ResultsGridTexts{{16, "1001"}, {17, "0.76"}}));
+    // Shown without sign.
+    EXPECT_EQ(r.find_critical_row_values(), (GoverningRatio{1000.5, 0.755}));
 }
 
 TEST(StudCheckSP266, RibFactorOnSheeting) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "analysis/calculation.h"
 #include "materials/calculation_error.h"
@@ -77,20 +78,23 @@ TEST(StudCheckSP35, DefaultProject) {
     const StudRowResultSP35* critical = result.find_critical_row();
     ASSERT_NE(critical, nullptr);
     EXPECT_EQ(critical->index, 5);
-    EXPECT_EQ(result.fill_results_grid(), (ResultsGridTexts{{13, "994"}, {14, "1.08"}}));
+    const std::optional<GoverningRatio> shown = result.find_critical_row_values();
+    ASSERT_TRUE(shown);
+    expect_rel(shown->x, 993.6111111111112, "critical coord_sr");
+    EXPECT_NEAR(shown->ratio, 1.0762225812776982, 1e-12);
 }
 
 TEST(StudCheckSP35, TheMostLoadedRowIsShownWithoutSign) {
     StudCheckResultSP35 result;
     result.row_results = {{0, 1, 0, 0, 0}, {1, 1, 100, 10, 0.5}, {2, 1, 200, -20, -0.75}, {3, 1, 300, 20, 0.75}};
     EXPECT_EQ(result.find_critical_row()->index, 2);
-    EXPECT_EQ(result.fill_results_grid(), (ResultsGridTexts{{13, "200"}, {14, "0.75"}}));
+    EXPECT_EQ(result.find_critical_row_values(), (GoverningRatio{200, 0.75}));
 }
 
 TEST(StudCheckSP35, EmptyResultLeavesTheRowsBlank) {
     const StudCheckResultSP35 empty;
     EXPECT_EQ(empty.find_critical_row(), nullptr);
-    EXPECT_EQ(empty.fill_results_grid(), (ResultsGridTexts{{13, ""}, {14, ""}}));
+    EXPECT_FALSE(empty.find_critical_row_values());
 }
 
 TEST(StudCheckSP35, StudWithoutStrengthIsRefused) {

@@ -1,6 +1,8 @@
 #include "main_window_fixture.h"
 
 #include "analysis/beam_check_sp35.h"
+#include "analysis/number_text.h"
+#include "analysis/stud_check_sp35.h"
 #include "files/project_file_error.h"
 #include "files/project_json.h"
 #include "files/project_text.h"
@@ -53,13 +55,31 @@ int stud_position(const char* part_number) {
 }
 
 
-// Column 1 as the results sets give it: the group rows empty.
-template <class Results, class Studs>
-std::vector<QString> expected_results_column(const Results& results, const Studs& studs, int rows) {
-    std::vector<QString> values(static_cast<std::size_t>(rows - 1));
-    for (const auto& [row, text] : results.fill_results_grid()) values[static_cast<std::size_t>(row - 1)] = from_std(text);
-    for (const auto& [row, text] : studs.fill_results_grid()) values[static_cast<std::size_t>(row - 1)] = from_std(text);
-    return values;
+// Column 1 of the SP35 grid (rows 1 to 14) as the results sets give it: the
+// group rows 1, 4, 9 and 12 empty, positions in whole millimetres, ratios
+// with two decimals. The sets must hold a run.
+std::vector<QString> expected_results_column_sp35(const BeamResultsSP35& results, const StudCheckResultSP35& studs) {
+    const GoverningValues v = results.find_governing_values();
+    const GoverningRatio erection = v.erection.value();
+    const GoverningBending bending = v.bending.value();
+    const GoverningRatio shear = v.shear.value();
+    const GoverningRatio stud_row = studs.find_critical_row_values().value();
+    const auto x = [](double value) { return from_std(format_fixed(value, 0)); };
+    const auto ratio = [](double value) { return from_std(format_fixed(value, 2)); };
+    return {QString(),
+            x(erection.x),
+            ratio(erection.ratio),
+            QString(),
+            x(bending.x),
+            ratio(bending.upper_flange),
+            ratio(bending.lower_flange),
+            ratio(bending.concrete),
+            QString(),
+            x(shear.x),
+            ratio(shear.ratio),
+            QString(),
+            x(stud_row.x),
+            ratio(stud_row.ratio)};
 }
 
 TEST_F(MainWindowTest, StartUpCalculatesAndShowsTheDefaultProject) {
@@ -319,7 +339,7 @@ TEST_F(MainWindowTest, AFlatSlabTooStiffUnderSP35OnlyWarnsAndLeavesTheDisplayCle
     EXPECT_TRUE(diagram_blank());
     EXPECT_EQ(grid_values(grid("strng_grd_results")), std::vector<QString>(14));
     // The sets keep the last complete run.
-    EXPECT_EQ(expected_results_column(results_sp35(), stud_results_sp35(), 15), shown_before);
+    EXPECT_EQ(expected_results_column_sp35(results_sp35(), stud_results_sp35()), shown_before);
 }
 
 TEST_F(MainWindowTest, ARunFailingInTheStudCheckKeepsBothSetsOfTheLastRunAndClearsTheDisplay) {
