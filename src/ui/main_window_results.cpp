@@ -175,9 +175,9 @@ void TQuorvelMainForm::show_self_weights(int code) {
             edt_SW_conc->setText(QString());
             return;
         }
-        // N/mm is kN/m; N/mm² to kN/m².
-        edt_SW_steel_beam->setText(QString::fromStdString(format_fixed(results.loads.steel_beam, 2)));
-        edt_SW_conc->setText(QString::fromStdString(format_fixed(results.loads.SW_concrete * 0.001 / 1e-6, 2)));
+        // kN/m and kN/m², as the report writes them.
+        edt_SW_steel_beam->setText(QString::fromStdString(format_line_load(results.loads.steel_beam, 1000, 1000, 2)));
+        edt_SW_conc->setText(QString::fromStdString(format_area_load(results.loads.SW_concrete, 1000, 1000, 2)));
     };
     if (code == code_sp266) {
         write(results_sp266());
