@@ -27,24 +27,22 @@ QString startup_project_path(const QStringList& arguments) {
 
 ProgramWindows::ProgramWindows() {
     QApplication::setFont(window_font());
-    // The dialogs stand over the main window.
     main_ = std::make_unique<TQuorvelMainForm>();
     QWidget* owner = main_.get();
-    concrete_ = std::make_unique<TConcreteDefinitionForm>(owner);
-    rebar_ = std::make_unique<TRebarDefinitionForm>(owner);
-    stud_ = std::make_unique<TStudDefinitionForm>(owner);
-    steel_ = std::make_unique<TDefineSteelForm>(owner);
-    steel_section_ = std::make_unique<TSteelSectionForm>(owner);
+    concrete_ = new TConcreteDefinitionForm(owner);
+    rebar_ = new TRebarDefinitionForm(owner);
+    stud_ = new TStudDefinitionForm(owner);
+    steel_ = new TDefineSteelForm(owner);
+    steel_section_ = new TSteelSectionForm(owner);
     ProgramDialogs dialogs;
-    dialogs.concrete = concrete_.get();
-    dialogs.rebar = rebar_.get();
-    dialogs.stud = stud_.get();
-    dialogs.steel = steel_.get();
-    dialogs.steel_section = steel_section_.get();
+    dialogs.concrete = concrete_;
+    dialogs.rebar = rebar_;
+    dialogs.stud = stud_;
+    dialogs.steel = steel_;
+    dialogs.steel_section = steel_section_;
     main_->attach_dialogs(dialogs);
 }
 
-// The log and help windows, never shown, are windows of their own.
 TFormLogger& ProgramWindows::logger() {
     if (!logger_) logger_ = std::make_unique<TFormLogger>();
     return *logger_;

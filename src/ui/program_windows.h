@@ -55,13 +55,16 @@ public:
     TAboutProgForm& about();
 
 private:
-    // Destroyed in the reverse order, the main window last.
+    // The property dialogs stand over the main window and are its children:
+    // Qt destroys them with it, after its own destructor has run.
     std::unique_ptr<TQuorvelMainForm> main_;
-    std::unique_ptr<TConcreteDefinitionForm> concrete_;
-    std::unique_ptr<TRebarDefinitionForm> rebar_;
-    std::unique_ptr<TStudDefinitionForm> stud_;
-    std::unique_ptr<TDefineSteelForm> steel_;
-    std::unique_ptr<TSteelSectionForm> steel_section_;
+    TConcreteDefinitionForm* concrete_ = nullptr;
+    TRebarDefinitionForm* rebar_ = nullptr;
+    TStudDefinitionForm* stud_ = nullptr;
+    TDefineSteelForm* steel_ = nullptr;
+    TSteelSectionForm* steel_section_ = nullptr;
+    // The log and help windows, never shown, are windows of their own,
+    // destroyed before the main window.
     std::unique_ptr<TFormLogger> logger_;
     std::unique_ptr<THelpForm> help_;
 };
