@@ -30,7 +30,8 @@ class QWidget;
 // The main window: the project's beam record, the inputs of the static
 // scheme, the property dialogs' summaries, the calculation command and the
 // results display. Its sources are split by concern:
-//   main_window.cpp          construction and layout
+//   main_window.cpp          construction, menu and tool bar
+//   main_window_pages.cpp    the pages and their layout
 //   main_window_inputs.cpp   fill, gather, code modes, input handlers
 //   main_window_results.cpp  calculation command and results display
 //   main_window_files.cpp    project files and the recent-files list
@@ -215,8 +216,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Construction (main_window.cpp).
+    // Construction (main_window.cpp, the pages in main_window_pages.cpp).
     void build_menu_and_tool_bar();
+    // The pages and the row of commands below them.
+    QWidget* build_central_widget();
     QWidget* build_static_scheme_page();
     QWidget* build_section_page();
     QWidget* build_results_page();
