@@ -14,10 +14,10 @@
 
 #include <string>
 
-#include "ui/canvas_view.h"
-#include "ui/main_window.h"
-#include "ui/program_windows.h"
-#include "ui/radio_group.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/program_windows.h"
+#include "ui/widgets/canvas_view.h"
+#include "ui/widgets/radio_group.h"
 
 namespace {
 

@@ -1,10 +1,14 @@
-# quorvel_library(<name> [DEPS <targets>...])
+# quorvel_library(<name> [RECURSE] [DEPS <targets>...])
 # A static library of every .cpp in the calling folder (header-only when there
-# is none); its headers are included
-# as "<folder>/<header>.h" from src/.
+# is none), and with RECURSE in its subfolders too; its headers are included
+# as "<folder>/<header>.h" (or "<folder>/<subfolder>/<header>.h") from src/.
 function(quorvel_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
+  if(ARG_RECURSE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   if(sources)
     set(scope PUBLIC)
     add_library(${name} STATIC ${sources})

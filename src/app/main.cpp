@@ -9,8 +9,8 @@
 #include "analysis/number_text.h"
 #include "platform/locale_text.h"
 #include "platform/qt_texts.h"
-#include "ui/main_window.h"
-#include "ui/program_windows.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/program_windows.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

@@ -11,13 +11,13 @@
 #include <nlohmann/json.hpp>
 
 #include "files/file_io.h"
+#include "files/project_file_error.h"
 #include "materials/concrete_classes.h"
 #include "materials/rebar.h"
 #include "materials/rolled_catalogue.h"
 #include "materials/sheeting.h"
 #include "materials/steel_grades.h"
 #include "materials/studs.h"
-#include "files/project_file_error.h"
 #include "test_folder.h"
 
 namespace qv {

@@ -1,11 +1,11 @@
 #include "platform/child_program.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_boxes.h"
-#include "platform/processes.h"
-#include "platform/settings_store.h"
 #include "platform/platform_fakes.h"
 #include "platform/process_checks.h"
+#include "platform/processes.h"
 #include "platform/qt_test_environment.h"
+#include "platform/settings_store.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,10 +1,10 @@
-#include "ui/command_guard.h"
+#include "ui/commands/command_guard.h"
 
 #include "analysis/beam_check_sp35.h"
 #include "files/project_file_error.h"
 #include "materials/calculation_error.h"
 #include "platform/platform_fakes.h"
-#include "ui/numeric_input.h"
+#include "ui/widgets/numeric_input.h"
 
 #include <gtest/gtest.h>
 

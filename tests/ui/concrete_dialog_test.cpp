@@ -1,7 +1,7 @@
-#include "ui/concrete_dialog.h"
+#include "ui/dialogs/concrete_dialog.h"
 
 #include "platform/locale_text.h"
-#include "ui/numeric_input.h"
+#include "ui/widgets/numeric_input.h"
 
 #include "dialog_checks.h"
 

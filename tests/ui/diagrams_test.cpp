@@ -1,4 +1,4 @@
-#include "ui/diagrams.h"
+#include "ui/widgets/diagrams.h"
 
 #include "analysis/number_text.h"
 #include "drawing_checks.h"

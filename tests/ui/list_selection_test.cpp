@@ -1,4 +1,4 @@
-#include "ui/list_selection.h"
+#include "ui/widgets/list_selection.h"
 
 #include <QComboBox>
 #include <QSignalSpy>

@@ -5,9 +5,9 @@
 #include "files/project_text.h"
 #include "files/test_folder.h"
 #include "platform/processes.h"
-#include "ui/concrete_dialog.h"
-#include "ui/numeric_input.h"
-#include "ui/rebar_dialog.h"
+#include "ui/dialogs/concrete_dialog.h"
+#include "ui/dialogs/rebar_dialog.h"
+#include "ui/widgets/numeric_input.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -21,12 +21,12 @@
 #include <vector>
 
 #include "platform/platform_fakes.h"
-#include "ui/canvas_view.h"
-#include "ui/main_window.h"
-#include "ui/program_windows.h"
-#include "ui/radio_group.h"
-#include "ui/results_sets.h"
-#include "ui/string_grid.h"
+#include "ui/commands/results_sets.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/program_windows.h"
+#include "ui/widgets/canvas_view.h"
+#include "ui/widgets/radio_group.h"
+#include "ui/widgets/string_grid.h"
 
 // Readable failures.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

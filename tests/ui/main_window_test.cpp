@@ -11,14 +11,14 @@
 #include "platform/locale_text.h"
 #include "platform/processes.h"
 #include "records/record_fields.h"
-#include "ui/about_window.h"
-#include "ui/additional_stresses_window.h"
-#include "ui/concrete_dialog.h"
-#include "ui/diagrams.h"
-#include "ui/numeric_input.h"
-#include "ui/rebar_dialog.h"
-#include "ui/steel_grade_dialog.h"
-#include "ui/stud_dialog.h"
+#include "ui/dialogs/concrete_dialog.h"
+#include "ui/dialogs/rebar_dialog.h"
+#include "ui/dialogs/steel_grade_dialog.h"
+#include "ui/dialogs/stud_dialog.h"
+#include "ui/small_windows/about_window.h"
+#include "ui/small_windows/additional_stresses_window.h"
+#include "ui/widgets/diagrams.h"
+#include "ui/widgets/numeric_input.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ui/numeric_input.h"
+#include "ui/widgets/numeric_input.h"
 
 #include "platform/locale_text.h"
 #include "platform/platform_fakes.h"

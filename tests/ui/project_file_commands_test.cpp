@@ -1,4 +1,4 @@
-#include "ui/project_file_commands.h"
+#include "ui/commands/project_file_commands.h"
 
 #include "files/project_file.h"
 #include "files/project_file_error.h"

@@ -4,12 +4,12 @@
 
 #include "analysis/number_text.h"
 #include "platform/locale_text.h"
-#include "ui/concrete_dialog.h"
-#include "ui/numeric_input.h"
-#include "ui/rebar_dialog.h"
-#include "ui/steel_grade_dialog.h"
-#include "ui/steel_section_dialog.h"
-#include "ui/stud_dialog.h"
+#include "ui/dialogs/concrete_dialog.h"
+#include "ui/dialogs/rebar_dialog.h"
+#include "ui/dialogs/steel_grade_dialog.h"
+#include "ui/dialogs/steel_section_dialog.h"
+#include "ui/dialogs/stud_dialog.h"
+#include "ui/widgets/numeric_input.h"
 
 #include "dialog_checks.h"
 

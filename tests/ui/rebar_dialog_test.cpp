@@ -1,4 +1,4 @@
-#include "ui/rebar_dialog.h"
+#include "ui/dialogs/rebar_dialog.h"
 
 #include "materials/rebar.h"
 #include "platform/locale_text.h"

@@ -1,4 +1,4 @@
-#include "ui/recent_files.h"
+#include "ui/commands/recent_files.h"
 
 #include "platform/platform_fakes.h"
 

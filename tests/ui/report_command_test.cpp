@@ -1,4 +1,4 @@
-#include "ui/report_command.h"
+#include "ui/commands/report_command.h"
 
 #include "analysis/calculation.h"
 #include "platform/platform_fakes.h"

@@ -1,4 +1,4 @@
-#include "ui/results_grid.h"
+#include "ui/main_window/results_grid.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "analysis/number_text.h"
-#include "ui/string_grid.h"
+#include "ui/widgets/string_grid.h"
 
 namespace qv {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/results_sets.h"
+#include "ui/commands/results_sets.h"
 
 #include <gtest/gtest.h>
 

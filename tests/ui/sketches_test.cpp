@@ -1,5 +1,5 @@
-#include "ui/sketches.h"
-#include "ui/section_pictures.h"
+#include "ui/main_window/section_pictures.h"
+#include "ui/widgets/sketches.h"
 
 #include "drawing_checks.h"
 

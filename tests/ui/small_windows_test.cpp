@@ -1,11 +1,11 @@
-#include "ui/about_window.h"
-#include "ui/additional_stresses_window.h"
-#include "ui/help_window.h"
-#include "ui/log_window.h"
+#include "ui/small_windows/about_window.h"
+#include "ui/small_windows/additional_stresses_window.h"
+#include "ui/small_windows/help_window.h"
+#include "ui/small_windows/log_window.h"
 
 #include "platform/locale_text.h"
 #include "platform/platform_fakes.h"
-#include "ui/numeric_input.h"
+#include "ui/widgets/numeric_input.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/steel_grade_dialog.h"
+#include "ui/dialogs/steel_grade_dialog.h"
 
 #include "analysis/number_text.h"
 #include "platform/locale_text.h"

@@ -1,10 +1,10 @@
-#include "ui/steel_section_dialog.h"
+#include "ui/dialogs/steel_section_dialog.h"
 
 #include "analysis/number_text.h"
 #include "materials/steel_section.h"
 #include "platform/locale_text.h"
-#include "ui/canvas_view.h"
-#include "ui/numeric_input.h"
+#include "ui/widgets/canvas_view.h"
+#include "ui/widgets/numeric_input.h"
 
 #include "dialog_checks.h"
 #include "drawing_checks.h"

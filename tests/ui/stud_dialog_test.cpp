@@ -1,9 +1,9 @@
-#include "ui/stud_dialog.h"
+#include "ui/dialogs/stud_dialog.h"
 
 #include "analysis/shear_connection.h"
 #include "platform/locale_text.h"
-#include "ui/canvas_view.h"
-#include "ui/numeric_input.h"
+#include "ui/widgets/canvas_view.h"
+#include "ui/widgets/numeric_input.h"
 
 #include "dialog_checks.h"
 #include "drawing_checks.h"

@@ -8,8 +8,8 @@
 #include "dialog_checks.h"
 #include "files/project_json.h"
 #include "files/test_folder.h"
-#include "ui/additional_stresses_window.h"
-#include "ui/steel_section_dialog.h"
+#include "ui/dialogs/steel_section_dialog.h"
+#include "ui/small_windows/additional_stresses_window.h"
 
 #include <QCloseEvent>
 #include <QDialog>

@@ -1,0 +1,192 @@
+#include "ui/commands/report_command.h"
+
+#include "files/message_text.h"
+#include "files/project_file_error.h"
+#include "files/report_values.h"
+#include "platform/file_paths.h"
+#include "platform/message_boxes.h"
+#include "platform/processes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace qv {
+namespace {
+
+const QString command_caption = QStringLiteral("Вывод отчёта");
+
+// A path in a message, a long one shortened in the middle (elided_path).
+QString quoted(const QString& path) {
+    return QStringLiteral("«") + QString::fromStdString(elided_path(QDir::toNativeSeparators(path).toStdString())) +
+           QStringLiteral("»");
+}
+
+ReportOutcome refuse(const QString& text) {
+    message_boxes().show_error(text, command_caption);
+    return ReportOutcome::refused;
+}
+
+bool has_results(int code, const ReportResults& r) {
+    return code == code_sp266 ? has_report_results(r.results_sp266, r.stud_results_sp266)
+                              : has_report_results(r.results_sp35, r.stud_results_sp35);
+}
+
+// The generator, the template and the layout are outside files; the first one
+// missing is named.
+bool outside_files_present(const ReportFiles& files) {
+    if (!QFileInfo(files.generator).isFile()) {
+        refuse(QStringLiteral("Не найдена программа формирования отчёта %1.\n\nПоместите её в папку программы "
+                              "и повторите вывод отчёта.")
+                   .arg(quoted(files.generator)));
+        return false;
+    }
+    if (!QFileInfo(files.template_document).isFile()) {
+        refuse(QStringLiteral("Не найден шаблон отчёта %1.\n\nПоместите его в папку программы и повторите вывод "
+                              "отчёта.")
+                   .arg(quoted(files.template_document)));
+        return false;
+    }
+    if (!QFileInfo(files.layout).isFile()) {
+        refuse(QStringLiteral("Не найден файл макета отчёта %1.\n\nПоместите его в папку программы и повторите "
+                              "вывод отчёта.")
+                   .arg(quoted(files.layout)));
+        return false;
+    }
+    return true;
+}
+
+// Removes what an earlier report left, so that a document found after the
+// generator has run is its work of this run.
+bool previous_file_removed(const QString& path) {
+    QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return true;
+    QFile file(path);
+    if (file.remove()) return true;
+    refuse(QStringLiteral("Не удалось удалить файл %1, оставшийся от прежнего вывода отчёта: %2.\n\nВозможно, "
+                          "он открыт в другой программе. Закройте его и повторите вывод отчёта.")
+               .arg(quoted(path), file.errorString()));
+    return false;
+}
+
+bool values_written(int code, const ReportResults& results, const QString& path) {
+    try {
+        if (code == code_sp266) {
+            write_report_values_sp266(to_filesystem_path(path), results.results_sp266, results.stud_results_sp266);
+        } else {
+            write_report_values_sp35(to_filesystem_path(path), results.results_sp35, results.stud_results_sp35);
+        }
+        return true;
+    } catch (const ProjectFileError& e) {
+        refuse(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+// Why the generator's run gave no report, in a message naming the file;
+// empty when it wrote a document.
+QString generator_failure(const ProcessRun& run, const ReportFiles& files) {
+    const QString generator = quoted(files.generator);
+    switch (run.status) {
+    case ProcessRun::Status::not_started:
+        return QStringLiteral("Не удалось запустить программу формирования отчёта %1: %2. Отчёт не сформирован.")
+            .arg(generator, run.error_text);
+    case ProcessRun::Status::crashed:
+        return QStringLiteral("Программа формирования отчёта %1 завершилась аварийно: %2. Отчёт не сформирован.")
+            .arg(generator, run.error_text);
+    case ProcessRun::Status::cancelled:
+    case ProcessRun::Status::finished:
+        break;
+    }
+    if (run.exit_code != 0) {
+        return QStringLiteral("Программа формирования отчёта %1 завершилась с ошибкой (код %2). Отчёт не "
+                              "сформирован.")
+            .arg(generator)
+            .arg(run.exit_code);
+    }
+    const QFileInfo document(files.document);
+    if (!document.isFile()) {
+        return QStringLiteral("Программа формирования отчёта %1 завершилась, но не создала документ %2.")
+            .arg(generator, quoted(files.document));
+    }
+    if (document.size() == 0) {
+        return QStringLiteral("Программа формирования отчёта %1 завершилась, но документ %2 пуст (0 байт). Отчёт не "
+                              "сформирован.")
+            .arg(generator, quoted(files.document));
+    }
+    return QString();
+}
+
+// Removes what a generator that failed or was stopped may have begun, so
+// that no part of a document is taken for a report; false when it is still
+// there.
+bool unfinished_document_removed(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return true;
+    return QFile::remove(path);
+}
+
+}  // namespace
+
+ReportFiles report_files(const QString& folder, int code) {
+    ReportFiles files;
+    files.generator = folder + QStringLiteral("Brevantix.exe");
+    files.document = folder + QStringLiteral("QuorvelReport.docx");
+    files.template_document = folder + QStringLiteral("QuorvelReportTemplate.docx");
+    files.values = folder + QStringLiteral("quorvel_values.json");
+    if (code == code_sp266) files.layout = folder + QStringLiteral("quorvel_SP266_layout.json");
+    if (code == code_sp35) files.layout = folder + QStringLiteral("quorvel_SP35_layout.json");
+    return files;
+}
+
+ReportOutcome make_report(int code, bool results_current, const ReportResults& results, const QString& folder) {
+    if (code != code_sp266 && code != code_sp35) {
+        return refuse(QStringLiteral("В проекте не выбран свод правил (код %1). Выберите свод правил, выполните "
+                                     "расчёт и повторите вывод отчёта.")
+                          .arg(code));
+    }
+    if (!results_current || !has_results(code, results)) {
+        const QString code_name = code == code_sp266 ? QStringLiteral("СП 266.1325800.2016")
+                                                     : QStringLiteral("СП 35.13330.2011");
+        message_boxes().show_warning(
+            QStringLiteral("Нет результатов расчёта по %1 для исходных данных на экране.\n\nВыполните расчёт "
+                           "(кнопка «Расчёт»), затем повторите вывод отчёта.")
+                .arg(code_name),
+            command_caption);
+        return ReportOutcome::refused;
+    }
+
+    const ReportFiles files = report_files(folder, code);
+    if (!outside_files_present(files)) return ReportOutcome::refused;
+    if (!previous_file_removed(files.document) || !previous_file_removed(files.values)) {
+        return ReportOutcome::refused;
+    }
+    if (!values_written(code, results, files.values)) return ReportOutcome::refused;
+
+    const ProcessRun run = process_runner().run_with_progress(
+        files.generator, {files.document, files.template_document, files.values, files.layout}, command_caption,
+        QStringLiteral("Формирование отчёта программой «Brevantix.exe»…"));
+    // The generator and whatever it started have ended here (the runner ends
+    // them together), so nothing writes the document after this.
+    if (run.status == ProcessRun::Status::cancelled) {
+        unfinished_document_removed(files.document);
+        return ReportOutcome::cancelled;
+    }
+    if (const QString failure = generator_failure(run, files); !failure.isEmpty()) {
+        if (unfinished_document_removed(files.document)) return refuse(failure);
+        return refuse(failure + QStringLiteral("\n\nНезавершённый документ %1 удалить не удалось: удалите его вручную.")
+                                    .arg(quoted(files.document)));
+    }
+
+    if (!shell().open_file(files.document)) {
+        // The report exists: a warning, not an error.
+        message_boxes().show_warning(QStringLiteral("Отчёт сформирован, но открыть документ %1 не удалось. Откройте "
+                                                    "его вручную.")
+                                         .arg(quoted(files.document)),
+                                     command_caption);
+        return ReportOutcome::refused;
+    }
+    return ReportOutcome::opened;
+}
+
+}  // namespace qv

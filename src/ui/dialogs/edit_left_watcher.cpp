@@ -1,0 +1,33 @@
+#include "ui/dialogs/edit_left_watcher.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+
+#include <utility>
+
+namespace qv {
+
+EditLeftWatcher::EditLeftWatcher(std::function<void(QLineEdit&)> left, bool mouse_leaving, QObject* parent)
+    : QObject(parent), left_(std::move(left)), mouse_leaving_(mouse_leaving) {}
+
+void EditLeftWatcher::watch(QLineEdit* edit) { edit->installEventFilter(this); }
+
+bool EditLeftWatcher::eventFilter(QObject* watched, QEvent* event) {
+    bool leaving = false;
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        leaving = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    } else if (event->type() == QEvent::Leave) {
+        leaving = mouse_leaving_;
+    }
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (leaving && edit && !running_) {
+        running_ = true;
+        left_(*edit);
+        running_ = false;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace qv

@@ -1,0 +1,378 @@
+// The main window's inputs: fill and gather of ProjectRecord, the design-code
+// modes, the change handlers and the commands of the input side.
+#include "ui/main_window/main_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <utility>
+
+#include "files/message_text.h"
+#include "platform/locale_text.h"
+#include "platform/message_boxes.h"
+#include "platform/processes.h"
+#include "records/record_fields.h"
+#include "ui/commands/command_guard.h"
+#include "ui/commands/results_sets.h"
+#include "ui/dialogs/concrete_dialog.h"
+#include "ui/dialogs/rebar_dialog.h"
+#include "ui/dialogs/steel_grade_dialog.h"
+#include "ui/dialogs/steel_section_dialog.h"
+#include "ui/dialogs/stud_dialog.h"
+#include "ui/small_windows/about_window.h"
+#include "ui/small_windows/additional_stresses_window.h"
+#include "ui/widgets/canvas_view.h"
+#include "ui/widgets/list_selection.h"
+#include "ui/widgets/numeric_input.h"
+#include "ui/widgets/radio_group.h"
+
+namespace qv {
+namespace {
+
+const QString warning_caption = QStringLiteral("Предупреждение!");
+
+}  // namespace
+
+void TQuorvelMainForm::connect_inputs() {
+    for (const auto& row : number_rows_.rows()) {
+        connect(row.edit, &QLineEdit::textChanged, this, &TQuorvelMainForm::OnControlsChange);
+    }
+    // Combo boxes react to the user's choice only; check boxes and radio
+    // groups to every change of their state.
+    connect(cmb_bx_number_propping_supports, &QComboBox::activated, this, &TQuorvelMainForm::OnControlsChange);
+    connect(chck_bx_wider_flange_up, &QCheckBox::toggled, this, &TQuorvelMainForm::OnControlsChange);
+    connect(chck_bx_sheet_orient_along, &QCheckBox::toggled, this, &TQuorvelMainForm::OnControlsChange);
+    connect(chck_bx_end_beam, &QCheckBox::toggled, this, &TQuorvelMainForm::chck_bx_end_beamClick);
+    connect(rdgrp_slab_type, &RadioGroup::clicked, this, &TQuorvelMainForm::rdgrp_slab_typeClick);
+    connect(cmb_bx_corrugated_sheeting_part_number, &QComboBox::activated, this,
+            &TQuorvelMainForm::cmb_bx_corrugated_sheeting_part_numberChange);
+    connect(rd_grp_code, &RadioGroup::clicked, this, &TQuorvelMainForm::rd_grp_codeClick);
+    connect(cmb_bx_impact, &QComboBox::activated, this, &TQuorvelMainForm::cmb_bx_impactChange);
+    connect(rd_grp_internal_forces_type, &RadioGroup::clicked, this,
+            &TQuorvelMainForm::rd_grp_internal_forces_typeClick);
+    connect(btn_add_impacts, &QPushButton::clicked, this, &TQuorvelMainForm::btn_add_impactsClick);
+}
+
+void TQuorvelMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TQuorvelMainForm::FormShow() {
+    refresh_windows();
+    if (!startup_project_path_.isEmpty()) {
+        // The window comes up with the project it holds; the file is read once
+        // the window is on the screen, so that a message about the file stands
+        // over the window rather than alone on an empty screen.
+        startup_project_pending_ = true;
+        read_startup_project(std::exchange(startup_project_path_, QString()), 0);
+    }
+}
+
+void TQuorvelMainForm::read_startup_project(const QString& path, int attempt) {
+    QTimer::singleShot(attempt == 0 ? 0 : 10, this, [this, path, attempt] {
+        // The window system shows the window in its own time; a window that it
+        // does not show within about a second does not hold the file back.
+        const QWindow* window = windowHandle();
+        if (isVisible() && !(window != nullptr && window->isExposed()) && attempt < 100) {
+            read_startup_project(path, attempt + 1);
+            return;
+        }
+        startup_project_pending_ = false;
+        // A file that cannot be read is reported; the project stays as it was.
+        if (!run_command(QStringLiteral("Открыть"), [this, &path] { load_project(path); })) return;
+        // The results sets as if the file had been read first: the run of the
+        // project shown meanwhile is not kept for the other code.
+        clear_results_sets();
+        refresh_windows();
+    });
+}
+
+bool TQuorvelMainForm::refresh_windows() {
+    const bool done = run_command(QStringLiteral("Расчёт"), [this] {
+        {
+            // The windows take the records; nothing is changed by the user.
+            const QScopedValueRollback filling(filling_, true);
+            apply_code_mode();
+            fill_all_windows();
+        }
+        gather_all_windows();
+        run_calculation();
+        show_results();
+    });
+    if (!done) clear_results_display();
+    // The windows hold the records just read (or the defaults): nothing to
+    // save, and no file named yet.
+    set_current_project(project_path_, untitled_name);
+    return done;
+}
+
+void TQuorvelMainForm::fill_all_windows() {
+    dialogs_.steel_section->fill_controls();
+    dialogs_.rebar->fill_controls();
+    dialogs_.concrete->fill_controls();
+    dialogs_.steel->fill_controls();
+    dialogs_.stud->fill_controls();
+    fill_controls();
+}
+
+void TQuorvelMainForm::gather_all_windows() {
+    gather_controls();
+    PropertyDialog* const in_order[] = {dialogs_.steel_section, dialogs_.rebar, dialogs_.concrete, dialogs_.steel,
+                                        dialogs_.stud};
+    for (PropertyDialog* dialog : in_order) dialog->validate_controls();
+    for (PropertyDialog* dialog : in_order) dialog->store();
+}
+
+ProjectRecords TQuorvelMainForm::all_records() const {
+    return ProjectRecords{project_record_,
+                          dialogs_.concrete->record(),
+                          dialogs_.steel_section->record(),
+                          dialogs_.steel->record(),
+                          dialogs_.rebar->record(),
+                          dialogs_.stud->record()};
+}
+
+void TQuorvelMainForm::fill_controls() {
+    const ProjectRecord& r = project_record_;
+    rd_grp_code->set_item_index(r.code);
+    number_rows_.fill(r);
+    chck_bx_end_beam->setChecked(r.end_beam);
+    cmb_bx_number_propping_supports->setCurrentIndex(r.propp_supps_count);
+    cmb_bx_impact->setCurrentIndex(r.impact);
+    rd_grp_internal_forces_type->set_item_index(r.internal_forces_type);
+    rdgrp_slab_type->set_item_index(r.slab_type);
+    // The list rule of every window: the stored name, letter case ignored.
+    select_listed_item(*cmb_bx_corrugated_sheeting_part_number, r.corrugated_sheeting_index,
+                       r.corrugated_sheeting_part_number);
+    chck_bx_wider_flange_up->setChecked(r.is_wider_flange_up);
+    chck_bx_sheet_orient_along->setChecked(r.is_oriented_along);
+    update_summaries();
+}
+
+void TQuorvelMainForm::gather_controls() {
+    ProjectRecord& r = project_record_;
+    // The choices stand between the numbers in the record's gather order:
+    // each group is read right after the number it follows.
+    const std::pair<double ProjectRecord::*, std::function<void()>> choices[] = {
+        {&ProjectRecord::spacing_right,
+         [&] {
+             r.end_beam = chck_bx_end_beam->isChecked();
+             r.propp_supps_count = cmb_bx_number_propping_supports->currentIndex();
+         }},
+        {&ProjectRecord::quasi_perm_load_fact,
+         [&] {
+             r.impact = cmb_bx_impact->currentIndex();
+             r.internal_forces_type = rd_grp_internal_forces_type->item_index();
+             r.code = rd_grp_code->item_index();
+         }},
+        {&ProjectRecord::max_elem_length, [&] { r.slab_type = rdgrp_slab_type->item_index(); }},
+        {&ProjectRecord::h_f,
+         [&] {
+             r.corrugated_sheeting_part_number = cmb_bx_corrugated_sheeting_part_number->currentText().toStdString();
+             r.corrugated_sheeting_index = cmb_bx_corrugated_sheeting_part_number->currentIndex();
+             r.is_wider_flange_up = chck_bx_wider_flange_up->isChecked();
+             r.is_oriented_along = chck_bx_sheet_orient_along->isChecked();
+         }},
+    };
+    for (const auto& row : number_rows_.rows()) {
+        // Checked, each named by its label's caption as it stands (the left
+        // spacing of an edge beam is the slab's overhang).
+        number_rows_.read_row(row, r, true);
+        for (const auto& [after, gather] : choices) {
+            if (after == row.field->member) gather();
+        }
+    }
+}
+
+void TQuorvelMainForm::apply_code_mode() {
+    const int code = project_record_.code;
+    if (code == code_sp35) {
+        set_main_mode_sp35();
+        dialogs_.concrete->set_code_sp35();
+        dialogs_.stud->set_code_sp35();
+    } else if (code == code_sp266) {
+        set_main_mode_sp266();
+        dialogs_.concrete->set_code_sp266();
+        dialogs_.stud->set_code_sp266();
+    }
+    shown_code_ = code;
+}
+
+void TQuorvelMainForm::change_code(int code) {
+    if (code == shown_code_) return;
+    if (code == code_sp35) {
+        set_main_mode_sp35();
+        dialogs_.concrete->set_code_sp35();
+        dialogs_.concrete->store();
+        dialogs_.stud->set_code_sp35();
+        update_summaries();
+        message_boxes().show_warning(QStringLiteral("Класс прочности бетона изменён на \"B20\"!"), warning_caption);
+    } else if (code == code_sp266) {
+        set_main_mode_sp266();
+        dialogs_.concrete->set_code_sp266();
+        dialogs_.concrete->store();
+        dialogs_.stud->set_code_sp266();
+        update_summaries();
+        message_boxes().show_warning(QStringLiteral("Класс прочности бетона изменён на \"B10\"!"), warning_caption);
+    }
+    shown_code_ = code;
+}
+
+void TQuorvelMainForm::set_main_mode_sp266() {
+    btn_add_impacts->show();
+    number_rows_.label(&ProjectRecord::sheeting_continuity_coeff)->show();
+    number_rows_.edit(&ProjectRecord::sheeting_continuity_coeff)->show();
+    rdgrp_slab_type->set_item_index(slab_flat);
+    rdgrp_slab_type->button(slab_on_sheeting)->show();
+    grp_bx_corrugated_slab->hide();
+    set_results_captions_sp266();
+}
+
+void TQuorvelMainForm::set_main_mode_sp35() {
+    // Under SP35 the slab is flat and neither the sheeting's continuity nor
+    // additional stresses are offered.
+    set_results_captions_sp35();
+    rdgrp_slab_type->set_item_index(slab_flat);
+    rdgrp_slab_type->button(slab_on_sheeting)->hide();
+    grp_bx_corrugated_slab->hide();
+    btn_add_impacts->hide();
+    // An open window of additional stresses goes with its button; its values stay.
+    if (dialogs_.add_impacts) dialogs_.add_impacts->hide();
+    number_rows_.label(&ProjectRecord::sheeting_continuity_coeff)->hide();
+    number_rows_.edit(&ProjectRecord::sheeting_continuity_coeff)->hide();
+}
+
+void TQuorvelMainForm::update_summaries() {
+    pnl_steel_section_viewer->setText(dialogs_.steel_section->get_summary());
+    pnl_rebar_viewer->setText(dialogs_.rebar->get_summary());
+    pnl_concrete_grade->setText(dialogs_.concrete->get_summary());
+    pnl_steel->setText(dialogs_.steel->get_summary());
+    pnl_shear_stud_viewer->setText(dialogs_.stud->get_summary());
+}
+
+void TQuorvelMainForm::OnControlsChange() {
+    clear_results_display();
+    mark_modified();
+}
+
+void TQuorvelMainForm::mark_modified() {
+    if (!filling_) modified_ = true;
+}
+
+void TQuorvelMainForm::dialog_stored(const PropertyDialog& dialog, QLabel& panel, bool changed) {
+    panel.setText(dialog.get_summary());
+    if (changed) OnControlsChange();
+}
+
+void TQuorvelMainForm::rdgrp_slab_typeClick() {
+    const int type = rdgrp_slab_type->item_index();
+    if (type == slab_on_sheeting || type == slab_flat) {
+        const bool on_sheeting = type == slab_on_sheeting;
+        grp_bx_corrugated_slab->setVisible(on_sheeting);
+        Image2->setVisible(on_sheeting);
+        grp_bx_flat_slab->setVisible(!on_sheeting);
+        Image1->setVisible(!on_sheeting);
+    }
+    OnControlsChange();
+}
+
+void TQuorvelMainForm::chck_bx_end_beamClick() {
+    lbl_trib_width_left->setText(chck_bx_end_beam->isChecked() ? QStringLiteral("Свес плиты, мм:")
+                                                               : QStringLiteral("Расстояние до балки слева, мм:"));
+    lbl_trib_width_right->setText(QStringLiteral("Расстояние до балки справа, мм:"));
+    OnControlsChange();
+}
+
+void TQuorvelMainForm::rd_grp_codeClick() {
+    OnControlsChange();
+    run_command(QStringLiteral("Свод Правил"), [this] { change_code(rd_grp_code->item_index()); });
+}
+
+void TQuorvelMainForm::cmb_bx_corrugated_sheeting_part_numberChange() { OnControlsChange(); }
+
+namespace {
+
+// Shows a property dialog modally. Its stores reach the panel and the
+// display as they happen.
+void show_property_dialog(const QString& command, PropertyDialog* dialog) {
+    run_command(command, [dialog] { dialog->exec(); });
+}
+
+}  // namespace
+
+void TQuorvelMainForm::BtBtnSteelChoiceClick() {
+    show_property_dialog(QStringLiteral("Выбрать/изменить сталь"), dialogs_.steel);
+}
+
+void TQuorvelMainForm::BtnConcreteChoiceClick() {
+    show_property_dialog(QStringLiteral("Выбрать/изменить бетон"), dialogs_.concrete);
+}
+
+void TQuorvelMainForm::BtnRebarChoiceClick() {
+    show_property_dialog(QStringLiteral("Выбрать/изменить арматуру"), dialogs_.rebar);
+}
+
+void TQuorvelMainForm::BtnSteelSectionChoiceClick() {
+    show_property_dialog(QStringLiteral("Выбрать/изменить сечение"), dialogs_.steel_section);
+}
+
+void TQuorvelMainForm::BtBtnShearStudsChoiceClick() {
+    run_command(QStringLiteral("Выбрать/изменить упоры"), [this] {
+        // The stud layout picture is drawn for the span as typed.
+        double span = 0;
+        const auto& span_row = number_rows_.row(&ProjectRecord::span);
+        require_field(span_row.field->check, NumberRows<ProjectRecord>::caption(span_row), span_row.edit->text(), span);
+        dialogs_.stud->set_beam_span(span);
+        dialogs_.stud->exec();
+    });
+}
+
+void TQuorvelMainForm::btn_add_impactsClick() {
+    run_command(QStringLiteral("Дополнительные воздействия"), [this] {
+        TFrmAddImpacts& window = add_impacts_window();
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
+}
+
+void TQuorvelMainForm::N8Click() {
+    run_command(QStringLiteral("О программе"), [this] { about_window().exec(); });
+}
+
+void TQuorvelMainForm::HelpClick() {
+    run_command(QStringLiteral("Справка"), [] {
+        const QString path = program_folder() + manual_file_name;
+        // A long path is shortened in the middle, the file name kept whole.
+        const QString shown = QString::fromStdString(elided_path(path.toStdString()));
+        if (!QFileInfo::exists(path)) {
+            message_boxes().show_error(QStringLiteral("Не найдено руководство пользователя:\n") + shown,
+                                       QStringLiteral("Справка"));
+        } else if (!shell().open_file(path)) {
+            message_boxes().show_error(QStringLiteral("Не удалось открыть руководство пользователя:\n") + shown,
+                                       QStringLiteral("Справка"));
+        }
+    });
+}
+
+void TQuorvelMainForm::BtBtnExitClick() { close(); }
+
+void TQuorvelMainForm::NExitClick() { close(); }
+
+void TQuorvelMainForm::btn_loggerClick() {}
+
+}  // namespace qv
