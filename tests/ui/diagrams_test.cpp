@@ -342,5 +342,30 @@ TEST(Hatching, StrokesEveryStepAlongTheSegment) {
     draw_hatching(canvas, QPoint(0, 0), QPoint(0, 30), 0, 1, 1);  // no step: nothing, and no endless loop
 }
 
+// A label goes beside its point where it meets neither the beam band nor a
+// support symbol.
+TEST(LabelPlace, KeepsClearOfTheBandAndTheSupports) {
+    const QSize text(30, 12);
+    const QRect band(QPoint(60, 98), QPoint(988, 116));        // y0 107
+    const QRect support(QPoint(289, 113), QSize(23, 32));      // a post at x 300
+    const std::vector<QRect> symbols = {band, support};
+    struct Case {
+        const char* what;
+        QPoint point;
+        QPoint place;
+    };
+    const Case cases[] = {
+        {"far below the band: below and right", {500, 190}, {502, 192}},
+        {"far above the band: below and right", {500, 30}, {502, 32}},
+        {"just above the band: above and right", {500, 90}, {502, 76}},
+        {"below a support: below and right", {300, 150}, {302, 152}},
+        {"on a support's post: lifted above the support and the band", {300, 140}, {302, 84}},
+        {"on the band at a support: lifted above the band", {300, 107}, {302, 84}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(label_place(c.point, text, symbols), c.place) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace qv

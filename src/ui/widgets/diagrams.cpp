@@ -70,6 +70,31 @@ private:
 
 }  // namespace
 
+QPoint label_place(QPoint point, QSize text, std::span<const QRect> symbols) {
+    const int right = point.x() + 2;
+    const int left = point.x() - 2 - text.width();
+    const int below = point.y() + 2;
+    const int above = point.y() - 2 - text.height();
+    const auto clear = [&symbols](const QRect& box) {
+        return std::none_of(symbols.begin(), symbols.end(), [&box](const QRect& s) { return s.intersects(box); });
+    };
+    const QPoint places[] = {{right, below}, {right, above}, {left, below}, {left, above}};
+    for (const QPoint place : places) {
+        if (clear(QRect(place, text))) return place;
+    }
+    // A point on the band or a support (a value near 0): right of it, lifted
+    // above whatever the text would meet there.
+    QPoint lifted(right, above);
+    for (std::size_t lifts = 0; lifts < symbols.size() && !clear(QRect(lifted, text)); ++lifts) {
+        int top = lifted.y();
+        for (const QRect& s : symbols) {
+            if (s.intersects(QRect(lifted, text))) top = std::min(top, s.top() - 2 - text.height());
+        }
+        lifted.setY(top);
+    }
+    return clear(QRect(lifted, text)) ? lifted : places[0];
+}
+
 int draw_value_diagram(Canvas& canvas, std::span<const double> positions, std::span<const double> values,
                        std::span<const double> jumps, std::span<const double> supports, bool label_max, int digits,
                        bool flip) {
@@ -173,10 +198,22 @@ int draw_value_diagram(Canvas& canvas, std::span<const double> positions, std::s
     canvas.line(first.x(), y0, first.x(), first.y());
     canvas.line(last.x(), y0, last.x(), last.y());
 
+    // What a label's text keeps clear of where it can: the beam band, each
+    // support's post, hinges and ground, and the restraint at the left end.
+    const int band_bottom = static_cast<int>(y0 + hb);
+    const auto support_x = [&](double c) { return static_cast<int>((c - origin) * kx + 60); };
+    std::vector<QRect> symbols;
+    symbols.reserve(supports.size() + 2);
+    symbols.emplace_back(QPoint(60, static_cast<int>(y0 - hb)), QPoint(x_end, band_bottom));
+    for (const double c : supports) symbols.emplace_back(QPoint(support_x(c) - 11, band_bottom - 3), QSize(23, 32));
+    symbols.emplace_back(QPoint(30, band_bottom - 11), QPoint(60, band_bottom + 11));
+
     const auto label = [&](std::size_t node) {
         const auto mark = [&](double v) {
             const QPoint p = pixel(positions[node], v);
-            draw_text(canvas, p.x() + 2, p.y() + 2, QString::fromStdString(format_fixed(v, digits)));
+            const QString text = QString::fromStdString(format_fixed(v, digits));
+            const QPoint place = label_place(p, QSize(canvas.text_width(text), canvas.text_height(text)), symbols);
+            draw_text(canvas, place.x(), place.y(), text);
             circle(canvas, p, 3);
         };
         mark(values[node]);
@@ -187,9 +224,8 @@ int draw_value_diagram(Canvas& canvas, std::span<const double> positions, std::s
 
     // Supports: a post under the band with hinges at both ends, the ground
     // line and its hatching.
-    const int band_bottom = static_cast<int>(y0 + hb);
     for (const double c : supports) {
-        const QPoint top(static_cast<int>((c - origin) * kx + 60), band_bottom);
+        const QPoint top(support_x(c), band_bottom);
         const QPoint bottom(top.x(), top.y() + 20);
         canvas.set_pen_width(2);
         canvas.line(top, bottom);

@@ -3,6 +3,8 @@
 #include "platform/canvas.h"
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <span>
@@ -37,6 +39,12 @@ int draw_value_diagram(Canvas& canvas, std::span<const double> positions, std::s
 // at a cost of at most four points per column whatever the number of points.
 // A thinner pen draws each line by itself. Fewer than two points draw nothing.
 void draw_thinned_polyline(Canvas& canvas, std::span<const QPoint> points);
+
+// Where the text (of size `text`) labelling `point` goes: below and right of
+// the point, else above and right, below and left, above and left, the first
+// of them whose box meets none of `symbols`; else right of the point above
+// the symbols it would meet; below and right when nothing is clear.
+QPoint label_place(QPoint point, QSize text, std::span<const QRect> symbols);
 
 // Short parallel strokes along the segment a–b, one every `step` pixels, each
 // from its point to (point + step·(ux, uy)).
