@@ -65,7 +65,7 @@ TEST_F(ConcreteDialog, SP35ListsItsOwnClassesWithDesignStrengths) {
     EXPECT_EQ(dialog.record().conc_grade, "B25");
     dialog.fill_controls();
     EXPECT_EQ(classes()->currentText(), QStringLiteral("B25"));
-    dialog.gather_controls();
+    dialog.prepare_store()();
     EXPECT_EQ(dialog.record().grade_index, 2);
 
     // The hidden creep factor is still checked.

@@ -427,20 +427,21 @@ TEST_F(MainWindowTest, AnotherActionOrQuantityDrawsOnlyResultsOfTheInputsShown) 
     EXPECT_EQ(main().diagram().canvas().image(), expected.image());
     EXPECT_NE(main().diagram().canvas().image(), total_moments);
 
-    // Sets that no run has filled leave their part of the display blank.
+    // Sets that no run has filled leave their part of the display blank, and
+    // they are not the inputs' results: another choice draws nothing.
     clear_results_sets();
-    choose("cmb_bx_impact", 1);
-    EXPECT_TRUE(diagram_blank());
     main().show_results();
+    EXPECT_TRUE(diagram_blank());
+    choose("cmb_bx_impact", 4);
     EXPECT_TRUE(diagram_blank());
     EXPECT_TRUE(edit("edt_SW_steel_beam")->text().isEmpty());
     EXPECT_EQ(grid_values(grid("strng_grd_results")), std::vector<QString>(17));
     EXPECT_TRUE(cell_text(grid("strng_grd_steel_sect_geom_character"), 1, 1).isEmpty());
 }
 
-// The window comes up with the default project; the file is read once it is on
-// the screen and ends as if it had been read first: the results of the other
-// code stay empty.
+// The window comes up with the records and no results; the file is read once
+// the window is on the screen, and only the project read is calculated: the
+// results of the other code stay empty.
 TEST_F(MainWindowTest, AStartUpPathIsReadAndCalculated) {
     testing::TestFolder folder;
     ProjectRecords records;
@@ -458,7 +459,9 @@ TEST_F(MainWindowTest, AStartUpPathIsReadAndCalculated) {
     const QString base = QString::fromStdString((folder / "beam").string());
     for (const Case& c : {Case{base + ".json", 12000, code_sp35}, Case{base + ".qvrl", 9000, code_sp35}}) {
         SCOPED_TRACE(c.path.toStdString());
+        const std::uint64_t runs_before = results_version();
         start(c.path);
+        EXPECT_EQ(results_version(), runs_before + 1);
         EXPECT_TRUE(boxes.shown.empty());
         EXPECT_EQ(main().project_record().span, c.span);
         EXPECT_EQ(main().project_record().code, c.code);
@@ -472,7 +475,8 @@ TEST_F(MainWindowTest, AStartUpPathIsReadAndCalculated) {
 }
 
 // The message stands over the window, which is on the screen by then with
-// the default project calculated, not alone on an empty screen.
+// the display cleared, not alone on an empty screen; the default project is
+// calculated after it.
 TEST_F(MainWindowTest, AnUnreadableStartUpFileIsReportedOverTheWindowWithTheDefaultProject) {
     // Notes what the window shows when the error box comes.
     class AtTheError final : public MessageBoxes {
@@ -513,7 +517,7 @@ TEST_F(MainWindowTest, AnUnreadableStartUpFileIsReportedOverTheWindowWithTheDefa
     EXPECT_EQ(boxes.shown[0].kind, Kind::error);
     EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("missing.json")));
     EXPECT_TRUE(on_screen);
-    EXPECT_TRUE(results);
+    EXPECT_FALSE(results);
     EXPECT_EQ(main().project_record(), ProjectRecord());
     EXPECT_TRUE(results_displayed());
 }

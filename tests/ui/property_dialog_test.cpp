@@ -228,21 +228,6 @@ TEST_F(PropertyDialogs, ZeroIsRefusedWhereItWouldDivide) {
     EXPECT_EQ(rebar.record().b, 100);
 }
 
-// The main window gathers the dialogs unchecked before a calculation or a
-// save: text that is no number never reaches the record, a number does.
-TEST_F(PropertyDialogs, UncheckedGatherKeepsWhatDoesNotParse) {
-    TRebarDefinitionForm rebar;
-    rebar.show();
-    type_into(rebar, "edt_E_s", QStringLiteral("abc"));
-    type_into(rebar, "edt_diameter", QStringLiteral("-8"));
-    type_into(rebar, "edt_b", QStringLiteral("150/2"));
-    rebar.gather_controls();
-    EXPECT_EQ(rebar.record().E_s, 210000);
-    EXPECT_EQ(rebar.record().diameter, -8);  // the range is the validation's job
-    EXPECT_EQ(rebar.record().b, 75);
-    EXPECT_TRUE(boxes.shown.empty());
-}
-
 // Every control gets at least the room its text needs inside the fixed
 // client area, in both code modes.
 TEST_F(PropertyDialogs, EverythingFitsTheFixedSize) {

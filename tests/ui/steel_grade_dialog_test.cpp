@@ -97,7 +97,7 @@ TEST_F(SteelGradeDialog, TheSecondOfTwoEqualGradesStaysChosen) {
     dialog.fill_controls();
     EXPECT_EQ(grades()->currentIndex(), 5);
     EXPECT_EQ(strengths().front(), (QStringList{"От 8 до 16", "355", "480"}));
-    dialog.gather_controls();
+    dialog.prepare_store()();
     EXPECT_EQ(dialog.record().grade_index, 5);
 
     // A position that does not hold the name: the first "С355".

@@ -140,7 +140,7 @@ TEST_F(SteelSectionDialog, AProfileNotInTheSeries) {
     const SteelSectionRecord before = dialog.record();
     click(dialog, "btk_ok");
     click(dialog, "btn_close");
-    EXPECT_THROW(dialog.gather_controls(), FieldRefused);
+    EXPECT_THROW(dialog.prepare_store(), FieldRefused);
     const ShownBox refused{ShownBox::Kind::error, QStringLiteral("Номер профиля не выбран"),
                            QStringLiteral("Выбор стального сечения")};
     EXPECT_EQ(boxes.shown, std::vector<ShownBox>(3, refused));

@@ -7,6 +7,7 @@
 
 #include "dialog_checks.h"
 #include "files/project_json.h"
+#include "files/project_text.h"
 #include "files/test_folder.h"
 #include "ui/dialogs/steel_section_dialog.h"
 #include "ui/small_windows/additional_stresses_window.h"
@@ -15,6 +16,10 @@
 #include <QDialog>
 
 #include <QMenu>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include <functional>
 #include <optional>
@@ -315,6 +320,112 @@ TEST_F(WindowTruth, ADiagramChosenAgainBelongsToTheResultsOnShow) {
     calculate();
     choose("cmb_bx_impact", 4);
     EXPECT_EQ(main().diagram().canvas().image(), second_run);
+}
+
+// What the display shows, the diagram selector redraws and the report writes
+// are results of the inputs' revision as it stands: every change of an input
+// makes a new revision, a view choice or a gather that changes nothing does
+// not.
+TEST_F(WindowTruth, ResultsBelongToTheRevisionOfTheInputs) {
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool new_revision;  // and with it a cleared display and a modified project
+    };
+    const Step steps[] = {
+        {"another action", [this] { choose("cmb_bx_impact", 2); }, false},
+        {"another quantity", [this] { radio_group("rd_grp_internal_forces_type")->button(1)->click(); }, false},
+        {"a calculation of the same inputs", [this] { calculate(); }, false},
+        {"a dialog closed unchanged", [this] { in_modal("BtnConcreteChoice", [](QDialog& d) { d.reject(); }); },
+         false},
+        {"a main-window edit", [this] { type_into("edt_span", QStringLiteral("12000")); }, true},
+        {"a dialog's stored change",
+         [this] {
+             in_modal("BtnRebarChoice", [](QDialog& d) {
+                 type_and_leave(d, "edt_diameter", "12");
+                 testing::click(d, "btn_close");
+             });
+         },
+         true},
+        {"the design code", [this] { choose_code(code_sp35); }, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        start();
+        ASSERT_TRUE(main().results_shown());
+        const std::uint64_t revision = main().inputs_revision();
+        step.act();
+        EXPECT_EQ(main().inputs_revision() != revision, step.new_revision);
+        EXPECT_EQ(main().results_shown(), !step.new_revision);
+        EXPECT_EQ(results_displayed(), !step.new_revision);
+        EXPECT_EQ(main().is_modified(), step.new_revision);
+        stop();
+    }
+
+    // Results drawn onto the display after a change are still not the
+    // inputs' results: the report says so rather than write them.
+    start();
+    type_into("edt_live_load", QStringLiteral("6"));
+    main().show_results();
+    ASSERT_TRUE(find<QPushButton>("btn_report")->isEnabled());
+    boxes.shown.clear();
+    click("btn_report");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, Kind::warning);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("Нет результатов расчёта")));
+    EXPECT_TRUE(shell.opened_files.isEmpty());
+}
+
+// Save calculates only inputs that have no results yet, and shows what it
+// calculated only where results were on show.
+TEST_F(WindowTruth, SaveCalculatesOnlyInputsWithoutResults) {
+    start();
+    std::uint64_t runs = results_version();
+    saved_records();
+    EXPECT_EQ(results_version(), runs);
+    EXPECT_TRUE(results_displayed());
+
+    type_into("edt_span", QStringLiteral("12000"));
+    runs = results_version();
+    EXPECT_EQ(saved_records().project.span, 12000);
+    EXPECT_EQ(results_version(), runs + 1);
+    EXPECT_TRUE(main().results_current());
+    EXPECT_FALSE(results_displayed());
+    EXPECT_FALSE(main().results_shown());
+}
+
+// The diagram's action and quantity are a view setting: choosing them leaves
+// the project unmodified, so nothing asks to save them, and a JSON project is
+// saved to the same bytes whatever they are. The text format still keeps
+// them.
+TEST_F(WindowTruth, TheDiagramChoiceIsAViewSetting) {
+    QApplication::setQuitOnLastWindowClosed(false);
+    start();
+    const auto file_bytes = [this](const char* name) {
+        std::ifstream in(folder / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    saved_records();
+    const std::string json_before = file_bytes("saved.json");
+
+    choose("cmb_bx_impact", 2);
+    radio_group("rd_grp_internal_forces_type")->button(1)->click();
+    EXPECT_FALSE(main().is_modified());
+    saved_records();
+    EXPECT_EQ(file_bytes("saved.json"), json_before);
+
+    dialogs.save_answer = QString::fromStdString((folder / "saved.qvrl").string());
+    action("NSaveAs")->trigger();
+    ProjectRecords text;
+    read_project_text(folder / "saved.qvrl", text);
+    EXPECT_EQ(text.project.impact, 2);
+    EXPECT_EQ(text.project.internal_forces_type, 1);
+
+    choose("cmb_bx_impact", 3);
+    boxes.shown.clear();
+    EXPECT_TRUE(main().close());
+    EXPECT_TRUE(boxes.shown.empty());
+    QApplication::setQuitOnLastWindowClosed(true);
 }
 
 }  // namespace

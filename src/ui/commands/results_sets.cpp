@@ -7,14 +7,21 @@
 namespace qv {
 namespace {
 
+// One code's sets and the revision of the inputs they came from.
+template <class Sets>
+struct CodeSets {
+    Sets sets;
+    std::uint64_t revision = 0;
+};
+
 // Each code's sets on show, and a spare pair the next calculation of the code
 // fills: a calculation that throws leaves the sets on show as they were, and
 // one that completes is swapped in whole. The spare keeps the storage of the
 // sets it last held, so a calculation with many sections reuses it.
 struct ResultsSets {
-    ResultsSetsSP266 sp266;
+    CodeSets<ResultsSetsSP266> sp266;
     ResultsSetsSP266 spare_sp266;
-    ResultsSetsSP35 sp35;
+    CodeSets<ResultsSetsSP35> sp35;
     ResultsSetsSP35 spare_sp35;
 };
 
@@ -28,30 +35,29 @@ std::uint64_t& version() {
     return number;
 }
 
+template <class Sets, class Calculate>
+void calculate_into_spare(CodeSets<Sets>& shown, Sets& spare, const ProjectRecords& records, std::uint64_t revision,
+                          Calculate calculate) {
+    calculate(records, spare);
+    std::swap(shown.sets, spare);
+    shown.revision = revision;
+    ++version();
+}
+
 }  // namespace
 
-const BeamResultsSP266& results_sp266() { return sets().sp266.results; }
-const StudCheckResultSP266& stud_results_sp266() { return sets().sp266.stud_results; }
-const BeamResultsSP35& results_sp35() { return sets().sp35.results; }
-const StudCheckResultSP35& stud_results_sp35() { return sets().sp35.stud_results; }
+const BeamResultsSP266& results_sp266() { return sets().sp266.sets.results; }
+const StudCheckResultSP266& stud_results_sp266() { return sets().sp266.sets.stud_results; }
+const BeamResultsSP35& results_sp35() { return sets().sp35.sets.results; }
+const StudCheckResultSP35& stud_results_sp35() { return sets().sp35.sets.stud_results; }
 
-void calculate_sp266(const ProjectRecords& records) {
-    calculate_project_sp266(records, sets().spare_sp266);
-    std::swap(sets().sp266, sets().spare_sp266);
-    ++version();
-}
-
-void calculate_sp35(const ProjectRecords& records) {
-    calculate_project_sp35(records, sets().spare_sp35);
-    std::swap(sets().sp35, sets().spare_sp35);
-    ++version();
-}
-
-void calculate_code(const ProjectRecords& records) {
+void calculate_code(const ProjectRecords& records, std::uint64_t revision) {
     if (records.project.code == code_sp266) {
-        calculate_sp266(records);
+        calculate_into_spare(sets().sp266, sets().spare_sp266, records, revision,
+                             [](const ProjectRecords& r, ResultsSetsSP266& s) { calculate_project_sp266(r, s); });
     } else if (records.project.code == code_sp35) {
-        calculate_sp35(records);
+        calculate_into_spare(sets().sp35, sets().spare_sp35, records, revision,
+                             [](const ProjectRecords& r, ResultsSetsSP35& s) { calculate_project_sp35(r, s); });
     }
 }
 
@@ -59,6 +65,11 @@ bool has_results(int code) {
     if (code == code_sp266) return !results_sp266().section_results.empty();
     if (code == code_sp35) return !results_sp35().section_results.empty();
     return false;
+}
+
+std::uint64_t results_revision(int code) {
+    if (!has_results(code)) return 0;
+    return code == code_sp266 ? sets().sp266.revision : sets().sp35.revision;
 }
 
 void clear_results_sets() {

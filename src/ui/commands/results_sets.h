@@ -13,6 +13,11 @@
 // run have completed: the strength results and the stud results always come
 // from the same input. A run that throws leaves both as they were, holding the
 // last complete run of that code.
+//
+// Each code's sets remember the revision of the inputs they were calculated
+// from (a number the main window advances at every change of an input), so
+// that whoever shows or reports them can tell whether they still belong to
+// the inputs on screen.
 
 namespace qv {
 
@@ -21,20 +26,20 @@ const StudCheckResultSP266& stud_results_sp266();
 const BeamResultsSP35& results_sp35();
 const StudCheckResultSP35& stud_results_sp35();
 
-// The calculation of the code on the records (analysis/calculation.h): the
-// strength check and then the stud check. Throws CalculationError (either
-// check) and, under SP35, FlatPlateNotApplicable before any section is
-// checked; the code's sets then stay as they were.
-void calculate_sp266(const ProjectRecords& records);
-void calculate_sp35(const ProjectRecords& records);
-
-// calculate_sp266 or calculate_sp35 as `records.project.code` selects; any
-// other code calculates nothing.
-void calculate_code(const ProjectRecords& records);
+// The calculation of `records.project.code` on the records
+// (analysis/calculation.h): the strength check and then the stud check; any
+// other code calculates nothing. The sets remember `revision`. Throws
+// CalculationError (either check) and, under SP35, FlatPlateNotApplicable
+// before any section is checked; the code's sets then stay as they were.
+void calculate_code(const ProjectRecords& records, std::uint64_t revision);
 
 // True when the code's sets hold a run (a strength check with at least one
 // section).
 bool has_results(int code);
+
+// The revision the code's sets were calculated from; 0 while they hold no
+// run (revisions of inputs start at 1).
+std::uint64_t results_revision(int code);
 
 // Back to the empty sets of program start.
 void clear_results_sets();

@@ -35,20 +35,14 @@ public:
     // Record to controls. Shown values use the general number form with the
     // user's decimal separator.
     virtual void fill_controls() = 0;
-    // Controls to record, every field, without range checks. A field whose
-    // text the numeric parser refuses keeps its old value. A list without a
-    // selection is refused (message, FieldRefused) before anything is stored.
-    // Stores silently: whatever shows the record is not told.
-    virtual void gather_controls() = 0;
-    // The dialog's checks in its fixed order; the first refusal shows its
-    // message and throws FieldRefused. Stores nothing.
-    virtual void validate_controls() = 0;
-    // The controls read and checked once, as validate_controls checks them;
-    // what is returned stores the values read, as store() does, when called.
+    // The controls read and checked once, in the dialog's fixed order: the
+    // first refusal (a list without a selection, a number the checks refuse)
+    // shows its message and throws FieldRefused, storing nothing. What is
+    // returned stores the values read into the record when called, then
+    // announces the store (record_stored). Every store of a dialog goes
+    // through here: "Применить", "Закрыть", the main window's gather and the
+    // design-code switch.
     virtual std::function<void()> prepare_store() = 0;
-    // gather_controls into the record, then record_stored with whether the
-    // record changed. True when it changed.
-    virtual bool store() = 0;
     // The short text of the main window's panel for this dialog, from the
     // record.
     virtual QString get_summary() const = 0;
@@ -97,15 +91,8 @@ public:
     Record& record() { return record_; }
     const Record& record() const { return record_; }
 
-    void gather_controls() final { read_controls(record_, false); }
-    void validate_controls() final { (void)checked_record(); }
     std::function<void()> prepare_store() final {
         return [this, values = checked_record()] { store_record(values); };
-    }
-    bool store() final {
-        Record values = record_;
-        read_controls(values, false);
-        return store_record(values);
     }
 
 protected:

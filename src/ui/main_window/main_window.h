@@ -82,10 +82,11 @@ public:
     // ---- Lifecycle and inputs (main_window_inputs.cpp) ----
 
     // Every showing: every window is refreshed and the project calculated and
-    // shown. At the first showing the start-up project is then read, once the
-    // window is on the screen, and calculated and shown in its turn; a file
-    // that cannot be read is reported over the window and the project kept as
-    // it was.
+    // shown. At the first showing with a start-up project the windows show
+    // the records with the display cleared until the window is on the screen;
+    // the file is then read and the project calculated and shown once (a
+    // file that cannot be read is reported over the window, and the project
+    // it did not replace is calculated instead).
     void FormShow();
     // True from the first showing until the start-up project has been read.
     bool startup_project_pending() const { return startup_project_pending_; }
@@ -94,7 +95,9 @@ public:
     void fill_controls();
     // The controls into ProjectRecord, each number checked as it is read: the
     // first refused field throws FieldRefused after its message; fields read
-    // before it keep their new values, those after it their old ones.
+    // before it keep their new values, those after it their old ones. A
+    // change of an input advances the inputs' revision; the diagram's action
+    // and quantity are a view setting and do not.
     void gather_controls();
 
     // The main window, the concrete and stud dialogs into the mode of
@@ -107,16 +110,17 @@ public:
     void set_main_mode_sp35();
     // Each property dialog's summary into its panel.
     void update_summaries();
-    // Any input change: the results display is cleared and the project marked
-    // modified (not while the windows are being filled from the records).
+    // Any input change: the inputs' revision advances, the results display is
+    // cleared and the project marked modified (not while the windows are being
+    // filled from the records).
     void OnControlsChange();
 
     // The five dialogs' fills, then the main window's.
     void fill_all_windows();
-    // The main window's gather, then each dialog's checks and gather, in the
-    // order steel section, reinforcement, concrete, steel grade, studs. Text
-    // typed in a dialog and never applied reaches the record only when the
-    // dialog's checks accept it; a refusal throws FieldRefused.
+    // The main window's gather, then each dialog's store, in the order steel
+    // section, reinforcement, concrete, steel grade, studs: every dialog is
+    // read and checked first, and the dialogs store only when all of them
+    // accept their controls; a refusal throws FieldRefused.
     void gather_all_windows();
     // After a project was read or at start-up: code mode, fill, gather,
     // calculation and display, as one command. True when it completed; the
@@ -125,12 +129,14 @@ public:
 
     // ---- Calculation and results (main_window_results.cpp) ----
 
-    // The checks of ProjectRecord.code on the six records. Throws what the
-    // checks throw; the code's results sets then keep their previous run.
+    // The checks of ProjectRecord.code on the six records; the results sets
+    // remember the inputs' revision. Throws what the checks throw; the code's
+    // results sets then keep their previous run.
     void run_calculation();
     // The self-weights, the diagram, the property grids and the results grid
     // of ProjectRecord.code, then the report enabled and the results page
-    // shown; the static-scheme page becomes the active one.
+    // shown; the static-scheme page becomes the active one. Called right after
+    // a complete run: the display then shows the current revision.
     void show_results();
     // Report disabled, results page hidden, diagram white, grid values empty.
     void clear_results_display();
@@ -159,7 +165,8 @@ public:
     // the next Save asks for a file) and no unsaved changes. The title shows
     // `title` in place of the name when one is given.
     void set_current_project(const QString& path, const QString& name, const QString& title = QString());
-    // Copies a complete set of records over the live ones.
+    // Copies a complete set of records over the live ones (a new revision of
+    // the inputs).
     void replace_records(const ProjectRecords& records);
 
     // The file commands' working steps, each throwing what stops it (the
@@ -200,7 +207,15 @@ public:
     bool is_modified() const { return modified_; }
     const QString& project_name() const { return project_name_; }
     const QString& project_path() const { return project_path_; }
-    // True while the display shows complete results of the current inputs.
+    // The revision of the inputs: advanced by every change of an input
+    // control or of a record. Results calculated from another revision do
+    // not belong to the inputs on screen.
+    std::uint64_t inputs_revision() const { return inputs_revision_; }
+    // True when the code's results sets were calculated from the inputs as
+    // they stand (ProjectRecord.code's sets for the display).
+    bool results_current() const;
+    // True while the display shows complete results of the inputs as they
+    // stand: what the diagram selector redraws and the report writes.
     bool results_shown() const;
     const CanvasView& diagram() const { return *img_static_scheme; }
 
@@ -225,14 +240,17 @@ private:
     QWidget* build_results_page();
     QWidget* build_bottom_row();
     void connect_inputs();
-    // Reads the start-up project once the window system shows the window
-    // (`attempt` counts the waits).
-    void read_startup_project(const QString& path, int attempt);
+    // Reads the start-up project, then calculates and shows the project.
+    void read_startup_project(const QString& path);
+    // Waits for the first exposure of the window to read the start-up file.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void set_property_grid_captions();
     void set_report_enabled(bool enabled);
 
     // Handlers (main_window_inputs.cpp).
     void mark_modified();
+    // A new revision of the inputs.
+    void inputs_changed() { ++inputs_revision_; }
     // A property dialog stored its record: its panel shows the record; a
     // change clears the display and marks the project.
     void dialog_stored(const PropertyDialog& dialog, QLabel& panel, bool changed);
@@ -291,6 +309,10 @@ private:
     QString project_path_;
     QString startup_project_path_;
     bool startup_project_pending_ = false;
+    // Revisions: of the inputs, and of the inputs whose results the display
+    // shows (0: the display is cleared).
+    std::uint64_t inputs_revision_ = 1;
+    std::uint64_t shown_revision_ = 0;
     ProgramDialogs dialogs_;
 
     // Menu and tool bar.

@@ -44,6 +44,7 @@ void TQuorvelMainForm::set_current_project(const QString& path, const QString& n
 }
 
 void TQuorvelMainForm::replace_records(const ProjectRecords& records) {
+    inputs_changed();
     project_record_ = records.project;
     dialogs_.steel_section->record() = records.steel_section;
     // The concrete dialog lists the classes of the code it shows.
@@ -61,6 +62,7 @@ bool TQuorvelMainForm::open_project(const QString& path) {
 }
 
 bool TQuorvelMainForm::save_project() {
+    const bool was_shown = results_shown();
     gather_all_windows();
 
     QString path = project_path_;
@@ -72,14 +74,15 @@ bool TQuorvelMainForm::save_project() {
         path = *chosen;
     }
 
-    // The results sets follow the inputs being saved. A calculation that
-    // fails (the flat-plate method not applicable, a message of a check) is
-    // said and keeps the sets; the project is saved all the same.
+    // The results sets follow the inputs being saved: results calculated
+    // from these very inputs are kept, others are calculated anew. A
+    // calculation that fails (the flat-plate method not applicable, a message
+    // of a check) is said and keeps the sets; the project is saved all the
+    // same.
     const bool was_modified = modified_;
-    const bool was_shown = results_shown();
-    if (!run_command(QStringLiteral("Сохранить"), [this] { run_calculation(); })) {
+    if (!results_current() && !run_command(QStringLiteral("Сохранить"), [this] { run_calculation(); })) {
         clear_results_display();
-    } else if (was_shown) {
+    } else if (was_shown && !results_shown()) {
         // What is shown stays what the report would write, on the page the
         // user is looking at.
         QWidget* page = PgCntrlQuorvel->currentWidget();

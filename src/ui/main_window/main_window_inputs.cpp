@@ -11,14 +11,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QTabWidget>
-#include <QTimer>
+#include <QEvent>
+#include <QMetaObject>
 #include <QWindow>
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "files/message_text.h"
 #include "platform/locale_text.h"
@@ -72,33 +75,52 @@ void TQuorvelMainForm::showEvent(QShowEvent* event) {
 }
 
 void TQuorvelMainForm::FormShow() {
-    refresh_windows();
-    if (!startup_project_path_.isEmpty()) {
-        // The window comes up with the project it holds; the file is read once
-        // the window is on the screen, so that a message about the file stands
-        // over the window rather than alone on an empty screen.
-        startup_project_pending_ = true;
-        read_startup_project(std::exchange(startup_project_path_, QString()), 0);
+    if (startup_project_pending_) return;  // the start-up file is still to be read
+    if (startup_project_path_.isEmpty()) {
+        refresh_windows();
+        return;
+    }
+    // The window comes up with the records it holds and no results: the file
+    // is read once the window is on the screen, so that a message about the
+    // file stands over the window rather than alone on an empty screen, and
+    // only then is a project calculated, once.
+    startup_project_pending_ = true;
+    {
+        const QScopedValueRollback filling(filling_, true);
+        apply_code_mode();
+        fill_all_windows();
+    }
+    clear_results_display();
+    set_current_project(project_path_, untitled_name);
+    QWindow* window = windowHandle();
+    if (window != nullptr && !window->isExposed()) {
+        window->installEventFilter(this);
+    } else {
+        QMetaObject::invokeMethod(
+            this, [this] { read_startup_project(std::exchange(startup_project_path_, QString())); },
+            Qt::QueuedConnection);
     }
 }
 
-void TQuorvelMainForm::read_startup_project(const QString& path, int attempt) {
-    QTimer::singleShot(attempt == 0 ? 0 : 10, this, [this, path, attempt] {
-        // The window system shows the window in its own time; a window that it
-        // does not show within about a second does not hold the file back.
-        const QWindow* window = windowHandle();
-        if (isVisible() && !(window != nullptr && window->isExposed()) && attempt < 100) {
-            read_startup_project(path, attempt + 1);
-            return;
-        }
-        startup_project_pending_ = false;
-        // A file that cannot be read is reported; the project stays as it was.
-        if (!run_command(QStringLiteral("Открыть"), [this, &path] { load_project(path); })) return;
-        // The results sets as if the file had been read first: the run of the
-        // project shown meanwhile is not kept for the other code.
-        clear_results_sets();
-        refresh_windows();
-    });
+bool TQuorvelMainForm::eventFilter(QObject* watched, QEvent* event) {
+    QWindow* window = windowHandle();
+    if (watched == window && event->type() == QEvent::Expose && window->isExposed()) {
+        window->removeEventFilter(this);
+        // After the window has painted what the exposure asks for.
+        QMetaObject::invokeMethod(
+            this, [this] { read_startup_project(std::exchange(startup_project_path_, QString())); },
+            Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TQuorvelMainForm::read_startup_project(const QString& path) {
+    if (!startup_project_pending_) return;
+    // A file that cannot be read is reported, and the project it did not
+    // replace is calculated instead.
+    run_command(QStringLiteral("Открыть"), [this, &path] { load_project(path); });
+    startup_project_pending_ = false;
+    refresh_windows();
 }
 
 bool TQuorvelMainForm::refresh_windows() {
@@ -133,8 +155,9 @@ void TQuorvelMainForm::gather_all_windows() {
     gather_controls();
     PropertyDialog* const in_order[] = {dialogs_.steel_section, dialogs_.rebar, dialogs_.concrete, dialogs_.steel,
                                         dialogs_.stud};
-    for (PropertyDialog* dialog : in_order) dialog->validate_controls();
-    for (PropertyDialog* dialog : in_order) dialog->store();
+    std::vector<std::function<void()>> stores;
+    for (PropertyDialog* dialog : in_order) stores.push_back(dialog->prepare_store());
+    for (const auto& store : stores) store();
 }
 
 ProjectRecords TQuorvelMainForm::all_records() const {
@@ -163,8 +186,25 @@ void TQuorvelMainForm::fill_controls() {
     update_summaries();
 }
 
+namespace {
+
+// The records equal as inputs of a calculation: the diagram's action and
+// quantity are a view setting.
+bool same_inputs(ProjectRecord a, const ProjectRecord& b) {
+    a.impact = b.impact;
+    a.internal_forces_type = b.internal_forces_type;
+    return a == b;
+}
+
+}  // namespace
+
 void TQuorvelMainForm::gather_controls() {
     ProjectRecord& r = project_record_;
+    // Whatever ends the gather, inputs it changed are a new revision.
+    const ProjectRecord before = r;
+    const auto note_change = qScopeGuard([this, &before] {
+        if (!same_inputs(before, project_record_)) OnControlsChange();
+    });
     // The choices stand between the numbers in the record's gather order:
     // each group is read right after the number it follows.
     const std::pair<double ProjectRecord::*, std::function<void()>> choices[] = {
@@ -217,14 +257,14 @@ void TQuorvelMainForm::change_code(int code) {
     if (code == code_sp35) {
         set_main_mode_sp35();
         dialogs_.concrete->set_code_sp35();
-        dialogs_.concrete->store();
+        dialogs_.concrete->prepare_store()();
         dialogs_.stud->set_code_sp35();
         update_summaries();
         message_boxes().show_warning(QStringLiteral("Класс прочности бетона изменён на \"B20\"!"), warning_caption);
     } else if (code == code_sp266) {
         set_main_mode_sp266();
         dialogs_.concrete->set_code_sp266();
-        dialogs_.concrete->store();
+        dialogs_.concrete->prepare_store()();
         dialogs_.stud->set_code_sp266();
         update_summaries();
         message_boxes().show_warning(QStringLiteral("Класс прочности бетона изменён на \"B10\"!"), warning_caption);
@@ -265,6 +305,7 @@ void TQuorvelMainForm::update_summaries() {
 }
 
 void TQuorvelMainForm::OnControlsChange() {
+    inputs_changed();
     clear_results_display();
     mark_modified();
 }

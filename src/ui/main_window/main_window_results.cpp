@@ -121,7 +121,7 @@ void put_values(QTableWidget* grid, const std::array<std::string, N>& texts) {
 
 }  // namespace
 
-void TQuorvelMainForm::run_calculation() { calculate_code(all_records()); }
+void TQuorvelMainForm::run_calculation() { calculate_code(all_records(), inputs_revision_); }
 
 void TQuorvelMainForm::BtnCalculateClick() {
     const bool done = run_command(QStringLiteral("Расчёт"), [this] {
@@ -144,9 +144,11 @@ void TQuorvelMainForm::show_results() {
     set_report_enabled(true);
     PgCntrlQuorvel->setTabVisible(PgCntrlQuorvel->indexOf(tb_results), true);
     PgCntrlQuorvel->setCurrentWidget(TbShtStaticScheme);
+    shown_revision_ = inputs_revision_;
 }
 
 void TQuorvelMainForm::clear_results_display() {
+    shown_revision_ = 0;
     if (btn_report->isEnabled() || NOutReport->isEnabled()) set_report_enabled(false);
     const int results_page = PgCntrlQuorvel->indexOf(tb_results);
     if (PgCntrlQuorvel->isTabVisible(results_page)) PgCntrlQuorvel->setTabVisible(results_page, false);
@@ -166,7 +168,11 @@ void TQuorvelMainForm::clear_diagram() {
     img_static_scheme->update();
 }
 
-bool TQuorvelMainForm::results_shown() const { return btn_report->isEnabled(); }
+bool TQuorvelMainForm::results_current() const {
+    return results_revision(project_record_.code) == inputs_revision_;
+}
+
+bool TQuorvelMainForm::results_shown() const { return shown_revision_ == inputs_revision_ && results_current(); }
 
 void TQuorvelMainForm::show_self_weights(int code) {
     const auto write = [this](const auto& results) {
@@ -222,16 +228,14 @@ void TQuorvelMainForm::draw_diagram() {
     img_static_scheme->update();
 }
 
-// The choice of action and quantity is kept in the project; while the display
-// is cleared the diagram stays white, and the next complete run draws the
-// choice.
+// The choice of action and quantity is a view setting: it changes no input
+// and leaves the project unmodified. While the display is cleared the diagram
+// stays white, and the next complete run draws the choice.
 void TQuorvelMainForm::cmb_bx_impactChange() {
-    mark_modified();
     if (results_shown()) run_command(QStringLiteral("Воздействие"), [this] { draw_diagram(); });
 }
 
 void TQuorvelMainForm::rd_grp_internal_forces_typeClick() {
-    mark_modified();
     if (results_shown()) run_command(QStringLiteral("Фактор"), [this] { draw_diagram(); });
 }
 
