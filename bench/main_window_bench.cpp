@@ -2,18 +2,22 @@
 // default project filled, calculated and shown), the calculate command on the
 // default project (gather, calculate, display) with the default spacing of
 // calculation sections and with ten and a hundred times as many sections, and
-// a redraw of the force diagram from the results as they stand. A start-up
-// iteration ends with the windows destroyed, the recent-files list written
-// back.
+// a redraw of the force diagram from the results as they stand, and the
+// resident memory of the process after a calculation with the default spacing
+// that follows one with 0.1 mm, in each design code. A start-up iteration ends
+// with the windows destroyed, the recent-files list written back.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <fstream>
 #include <string>
 
+#include "platform/message_boxes.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/program_windows.h"
 #include "ui/widgets/canvas_view.h"
@@ -77,6 +81,46 @@ void BM_DiagramRedraw(benchmark::State& state, const char* spacing) {
     if (!main.results_shown()) state.SkipWithError("the calculation did not complete");
 }
 
+// The resident memory of the process in MB (Linux), 0 where unknown.
+double resident_megabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return static_cast<double>(resident) * 4096 / (1024 * 1024);
+}
+
+// Says nothing: the code switch's warning about the concrete class would
+// wait for a click.
+class QuietMessageBoxes final : public qv::MessageBoxes {
+public:
+    void show_error(const QString&, const QString&) override {}
+    void show_warning(const QString&, const QString&) override {}
+    bool ask_yes_no(const QString&, const QString&) override { return false; }
+    Answer ask_yes_no_cancel(const QString&, const QString&) override { return Answer::cancel; }
+    void show_message(const QString&) override {}
+};
+
+// One calculation with 0.1 mm and then one with the default 10 mm, in the
+// code `code`; the counter is the resident memory after the second.
+void BM_ResidentAfterFineRun(benchmark::State& state, int code) {
+    ShownProject project{QStringLiteral("10")};
+    qv::TQuorvelMainForm& main = project.windows.main_window();
+    QuietMessageBoxes quiet;
+    qv::MessageBoxes* const previous = qv::set_message_boxes(&quiet);
+    main.findChild<qv::RadioGroup*>(QStringLiteral("rd_grp_code"))->button(code)->click();
+    qv::set_message_boxes(previous);
+    auto* spacing = main.findChild<QLineEdit*>(QStringLiteral("edt_max_elem_length"));
+    for (auto _ : state) {
+        spacing->setText(QStringLiteral("0,1"));
+        project.calculate->click();
+        spacing->setText(QStringLiteral("10"));
+        project.calculate->click();
+    }
+    state.counters["resident_MB"] = resident_megabytes();
+    if (!main.results_shown()) state.SkipWithError("the calculation did not complete");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,6 +141,12 @@ int main(int argc, char** argv) {
                                      BM_DiagramRedraw, spacings[i])
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("BM_ResidentAfterFineRun/SP266", BM_ResidentAfterFineRun, 0)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("BM_ResidentAfterFineRun/SP35", BM_ResidentAfterFineRun, 1)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

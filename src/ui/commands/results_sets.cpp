@@ -1,5 +1,6 @@
 #include "ui/commands/results_sets.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "analysis/calculation.h"
@@ -17,7 +18,9 @@ struct CodeSets {
 // Each code's sets on show, and a spare pair the next calculation of the code
 // fills: a calculation that throws leaves the sets on show as they were, and
 // one that completes is swapped in whole. The spare keeps the storage of the
-// sets it last held, so a calculation with many sections reuses it.
+// sets it last held, so a calculation with many sections reuses it; storage
+// far above what the run just made needs is given back, so that one fine
+// run does not hold its memory for the rest of the session.
 struct ResultsSets {
     CodeSets<ResultsSetsSP266> sp266;
     ResultsSetsSP266 spare_sp266;
@@ -35,6 +38,15 @@ std::uint64_t& version() {
     return number;
 }
 
+// Storage for more than twice `needed` sections, when that is more than a
+// few megabytes.
+template <class Vector>
+bool far_above(const Vector& storage, std::size_t needed) {
+    constexpr std::size_t few_megabytes = std::size_t{4} << 20;
+    return storage.capacity() > 2 * needed &&
+           storage.capacity() * sizeof(typename Vector::value_type) > few_megabytes;
+}
+
 template <class Sets, class Calculate>
 void calculate_into_spare(CodeSets<Sets>& shown, Sets& spare, const ProjectRecords& records, std::uint64_t revision,
                           Calculate calculate) {
@@ -42,6 +54,9 @@ void calculate_into_spare(CodeSets<Sets>& shown, Sets& spare, const ProjectRecor
     std::swap(shown.sets, spare);
     shown.revision = revision;
     ++version();
+    auto& sections = shown.sets.results.section_results;
+    if (far_above(sections, sections.size())) sections.shrink_to_fit();
+    if (far_above(spare.results.section_results, sections.size())) spare = Sets();
 }
 
 }  // namespace
