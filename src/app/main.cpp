@@ -9,6 +9,7 @@
 #include "analysis/number_text.h"
 #include "platform/locale_text.h"
 #include "platform/qt_texts.h"
+#include "platform/settings_store.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/program_windows.h"
 
@@ -19,6 +20,8 @@ int main(int argc, char* argv[]) {
     // texts (file dialogs, standard buttons) included where its translation
     // is installed.
     qv::use_russian_qt_texts();
+    // The recent-files list, read and written by the main window.
+    const qv::ProgramSettingsStore settings;
     try {
         // Numbers meant for people use the decimal separator of the user's
         // locale settings.

@@ -3,8 +3,10 @@
 #include <utility>
 
 // A platform service used through its interface: the Qt implementation
-// unless another one is installed (tests install recording fakes). The Qt
-// implementation is made on first use and kept to the end of the program.
+// unless another one is installed (tests install recording fakes; the
+// program installs its settings store for the life of its application). The
+// Qt implementation is made the first time it is used in place of an
+// installed one, and kept to the end of the program.
 
 namespace qv {
 
@@ -12,9 +14,9 @@ template <class Interface, class QtImplementation>
 class Installable {
 public:
     static Interface& current() {
+        if (Interface* const replacement = installed()) return *replacement;
         static QtImplementation qt;
-        Interface* const replacement = installed();
-        return replacement ? *replacement : qt;
+        return qt;
     }
 
     // Installs `replacement` (not owned; nullptr: back to Qt's) and returns

@@ -40,4 +40,8 @@ SettingsStore* set_settings_store(SettingsStore* store) {
     return Installable<SettingsStore, QtSettingsStore>::install(store);
 }
 
+ProgramSettingsStore::ProgramSettingsStore() : previous_(set_settings_store(&store_)) {}
+
+ProgramSettingsStore::~ProgramSettingsStore() { set_settings_store(previous_); }
+
 }  // namespace qv

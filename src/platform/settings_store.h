@@ -43,7 +43,22 @@ private:
 
 SettingsStore& settings_store();
 // Installs `store` (not owned) and returns the one it replaces; nullptr goes
-// back to the program's own store.
+// back to a QtSettingsStore of the current user made on first use.
 SettingsStore* set_settings_store(SettingsStore* store);
+
+// The current user's QtSettingsStore, installed for this object's life: the
+// program makes it after its QApplication, so the store is written and gone
+// before the application is.
+class ProgramSettingsStore {
+public:
+    ProgramSettingsStore();
+    ~ProgramSettingsStore();
+    ProgramSettingsStore(const ProgramSettingsStore&) = delete;
+    ProgramSettingsStore& operator=(const ProgramSettingsStore&) = delete;
+
+private:
+    QtSettingsStore store_;
+    SettingsStore* previous_;
+};
 
 }  // namespace qv

@@ -335,8 +335,17 @@ TEST(Services, SettingsStoreKeepsStringsUnderSections) {
 }
 
 #ifndef Q_OS_WIN  // the registry there
+// The program's store is installed for the life of its owner, made after the
+// application and gone before it.
 TEST(Services, ProgramSettingsLiveInTheUsersConfigurationFolder) {
-    settings_store().write_string(QStringLiteral("Quorvel_v_2.1"), QStringLiteral("MRU1"), QStringLiteral("x.json"));
+    SettingsStore* const before = &settings_store();
+    {
+        const ProgramSettingsStore program;
+        ASSERT_NE(&settings_store(), before);
+        settings_store().write_string(QStringLiteral("Quorvel_v_2.1"), QStringLiteral("MRU1"),
+                                      QStringLiteral("x.json"));
+    }
+    EXPECT_EQ(&settings_store(), before);
     EXPECT_EQ(settings_store().read_string(QStringLiteral("Quorvel_v_2.1"), QStringLiteral("MRU1")), "x.json");
     // The test environment points the configuration folder at a temporary one.
     QFile file(testing::QtEnvironment::config_home() + QStringLiteral("/Quorvel/Quorvel_v_2.1.conf"));

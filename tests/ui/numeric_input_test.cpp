@@ -16,6 +16,16 @@ using testing::ShownBox;
 const QString span_label = QStringLiteral("Пролёт, мм");
 const QString span_caption = QStringLiteral("Недопустимое числовое значение в поле \"Пролёт, мм\"");
 
+// The range check of a field as a yes or no (require_field throws).
+FieldCheck range_check(NumberCheck check, const QString& text, double& value) {
+    try {
+        require_field(check, span_label, text, value);
+        return FieldCheck::accepted;
+    } catch (const FieldRefused&) {
+        return FieldCheck::refused;
+    }
+}
+
 ShownBox parse_box(const QString& cleaned) {
     return {ShownBox::Kind::error, QStringLiteral("Строка (") + cleaned + QStringLiteral(") не может быть преобразована в число"),
             span_caption};
@@ -192,7 +202,7 @@ TEST_F(NumericInput, PositiveFieldRefusesOneMillionthAndLessAndAbove1e16) {
         const QString text = QString::fromUtf16(c.text);
         boxes.shown.clear();
         double value = -99;
-        const FieldCheck check = check_positive_field(span_label, text, value);
+        const FieldCheck check = range_check(NumberCheck::positive, text, value);
         EXPECT_EQ(check == FieldCheck::accepted, c.accepted) << text.toStdString();
         EXPECT_EQ(value, c.value) << text.toStdString();
         const std::vector<ShownBox> expected =
@@ -225,7 +235,7 @@ TEST_F(NumericInput, NonNegativeFieldRefusesValuesBelowZeroAndAbove1e16) {
         const QString text = QString::fromUtf16(c.text);
         boxes.shown.clear();
         double value = -99;
-        const FieldCheck check = check_non_negative_field(span_label, text, value);
+        const FieldCheck check = range_check(NumberCheck::non_negative, text, value);
         EXPECT_EQ(check == FieldCheck::accepted, c.accepted) << text.toStdString();
         EXPECT_EQ(value, c.value) << text.toStdString();
         const std::vector<ShownBox> expected =
@@ -233,14 +243,14 @@ TEST_F(NumericInput, NonNegativeFieldRefusesValuesBelowZeroAndAbove1e16) {
         EXPECT_EQ(boxes.shown, expected) << text.toStdString();
     }
     double value = 0;
-    ASSERT_EQ(check_non_negative_field(span_label, QStringLiteral("-0"), value), FieldCheck::accepted);
+    ASSERT_EQ(range_check(NumberCheck::non_negative, QStringLiteral("-0"), value), FieldCheck::accepted);
     EXPECT_TRUE(std::signbit(value));
 }
 
 TEST_F(NumericInput, RangeChecksShowOnlyTheParseMessageForBadText) {
     double value = -99;
-    EXPECT_EQ(check_positive_field(span_label, QStringLiteral("1 2,5x"), value), FieldCheck::refused);
-    EXPECT_EQ(check_non_negative_field(span_label, QStringLiteral("1 2,5x"), value), FieldCheck::refused);
+    EXPECT_EQ(range_check(NumberCheck::positive, QStringLiteral("1 2,5x"), value), FieldCheck::refused);
+    EXPECT_EQ(range_check(NumberCheck::non_negative, QStringLiteral("1 2,5x"), value), FieldCheck::refused);
     EXPECT_EQ(value, 0);
     const std::vector<ShownBox> expected = {parse_box(QStringLiteral("12.5x")), parse_box(QStringLiteral("12.5x"))};
     EXPECT_EQ(boxes.shown, expected);
@@ -248,21 +258,21 @@ TEST_F(NumericInput, RangeChecksShowOnlyTheParseMessageForBadText) {
 
 TEST_F(NumericInput, ThrowingFormsWriteTheValueThenThrow) {
     double value = 0;
-    EXPECT_NO_THROW(require_positive_field(span_label, QStringLiteral("17 885"), value));
+    EXPECT_NO_THROW(require_field(NumberCheck::positive, span_label, QStringLiteral("17 885"), value));
     EXPECT_EQ(value, 17885);
-    EXPECT_NO_THROW(require_non_negative_field(span_label, QString(), value));
+    EXPECT_NO_THROW(require_field(NumberCheck::non_negative, span_label, QString(), value));
     EXPECT_EQ(value, 0);
     EXPECT_NO_THROW(require_number_field(span_label, QStringLiteral("-3,5"), value));
     EXPECT_EQ(value, -3.5);
 
     try {
-        require_positive_field(span_label, QStringLiteral("-5"), value);
+        require_field(NumberCheck::positive, span_label, QStringLiteral("-5"), value);
         ADD_FAILURE() << "no exception";
     } catch (const FieldRefused& refused) {
         EXPECT_EQ(QString::fromUtf8(refused.what()), span_caption);
     }
     EXPECT_EQ(value, -5);
-    EXPECT_THROW(require_non_negative_field(span_label, QStringLiteral("-5"), value), FieldRefused);
+    EXPECT_THROW(require_field(NumberCheck::non_negative, span_label, QStringLiteral("-5"), value), FieldRefused);
     EXPECT_THROW(require_number_field(span_label, QStringLiteral("x"), value), FieldRefused);
     EXPECT_EQ(value, 0);
     EXPECT_EQ(boxes.shown.size(), 3u);

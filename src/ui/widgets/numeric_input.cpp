@@ -219,28 +219,12 @@ FieldCheck check_range(NumberCheck check, const QString& label, const QString& t
 
 }  // namespace
 
-FieldCheck check_positive_field(const QString& label, const QString& text, double& value) {
-    return check_range(NumberCheck::positive, label, text, value);
-}
-
-FieldCheck check_non_negative_field(const QString& label, const QString& text, double& value) {
-    return check_range(NumberCheck::non_negative, label, text, value);
-}
-
 void require_number_field(const QString& label, const QString& text, double& value) {
     if (parse_number_field(label, text, value) == FieldCheck::refused) throw FieldRefused(field_caption(label));
 }
 
 void require_field(NumberCheck check, const QString& label, const QString& text, double& value) {
     if (check_range(check, label, text, value) == FieldCheck::refused) throw FieldRefused(field_caption(label));
-}
-
-void require_positive_field(const QString& label, const QString& text, double& value) {
-    require_field(NumberCheck::positive, label, text, value);
-}
-
-void require_non_negative_field(const QString& label, const QString& text, double& value) {
-    require_field(NumberCheck::non_negative, label, text, value);
 }
 
 }  // namespace qv

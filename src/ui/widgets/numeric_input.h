@@ -52,22 +52,15 @@ double evaluate_expression(const QString& text, bool& failed);
 // holds without checking it.
 std::optional<double> field_value(const QString& text);
 
-// parse_number_field, then refuses a value of 1e-6 or less or above 1e16 (and
-// NaN) with the range message quoting the text as typed. The range is the
-// records' own (number_accepted, record_fields.h), which the project files
-// are checked against too.
-[[nodiscard]] FieldCheck check_positive_field(const QString& label, const QString& text, double& value);
-
-// parse_number_field, then refuses a value below 0 or above 1e16 (and NaN)
-// with the range message quoting the text as typed; 0 and -0 pass.
-[[nodiscard]] FieldCheck check_non_negative_field(const QString& label, const QString& text, double& value);
-
-// The same checks for commands that end at the first refused field: `value`
-// is written as above, then a refusal throws FieldRefused.
+// The checks of commands that end at the first refused field: `value` is
+// written whatever the outcome, then a refusal throws FieldRefused.
+// require_number_field takes any number (parse_number_field);
+// require_field then refuses a value outside the range of `check`, with the
+// range message quoting the text as typed: for a positive field 1e-6 or less,
+// for a non-negative one below 0 (0 and -0 pass), and for both above 1e16 or
+// NaN. The range is the records' own (number_accepted, record_fields.h),
+// which the project files are checked against too.
 void require_number_field(const QString& label, const QString& text, double& value);
-void require_positive_field(const QString& label, const QString& text, double& value);
-void require_non_negative_field(const QString& label, const QString& text, double& value);
-// require_positive_field or require_non_negative_field as `check` says.
 void require_field(NumberCheck check, const QString& label, const QString& text, double& value);
 
 }  // namespace qv
