@@ -9,8 +9,11 @@
 #include "drawing_checks.h"
 
 #include <QCheckBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace qv {
 namespace {
@@ -144,6 +147,49 @@ TEST_F(StudDialog, ARefusedSpacingShowsOneMessageAndKeepsThePlan) {
     }
     click(dialog, "btn_cancel");
     EXPECT_EQ(text_of(dialog, "edt_middle_studs_dist"), QStringLiteral("250"));
+}
+
+// A click on "Отменить" drops text the check would refuse at once, as in
+// the steel-section dialog; leaving the spacing edit otherwise checks it.
+TEST_F(StudDialog, OneClickOnCancelDropsRefusedText) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit* spacing = control<QLineEdit>(dialog, "edt_edge_studs_dist");
+    const auto type_refused = [&] {
+        spacing->setFocus();
+        type_into(dialog, "edt_edge_studs_dist", QStringLiteral("abc"));
+        boxes.shown.clear();
+    };
+    const QImage record_plan = picture();
+
+    type_refused();
+    ASSERT_TRUE(spacing->hasFocus());
+    click(dialog, "btn_cancel");
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(text_of(dialog, "edt_edge_studs_dist"), QStringLiteral("200"));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.record(), StudRecord());
+    EXPECT_EQ(picture(), record_plan);
+
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } checked_ways[] = {
+        {"Tab", [&] { QTest::keyClick(spacing, Qt::Key_Tab); }},
+        {"another field", [&] { QTest::mouseClick(control<QLineEdit>(dialog, "edt_middle_studs_dist"), Qt::LeftButton); }},
+        {"Применить", [&] { click(dialog, "btn_ok"); }},
+        {"Закрыть", [&] { click(dialog, "btn_close"); }},
+    };
+    for (const auto& c : checked_ways) {
+        SCOPED_TRACE(c.way);
+        type_refused();
+        c.leave();
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(boxes.shown.front().caption, field_caption(QStringLiteral("Шаг упоров в крайних третях, мм")));
+        EXPECT_FALSE(spacing->hasFocus());
+        EXPECT_EQ(text_of(dialog, "edt_edge_studs_dist"), QStringLiteral("abc"));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.record(), StudRecord());
+    }
 }
 
 TEST_F(StudDialog, AStudNotInTheCatalogue) {

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -233,6 +234,8 @@ TStudDefinitionForm::TStudDefinitionForm(QWidget* parent)
     layout_box_->set_painter([this](Canvas& canvas) { draw_layout(canvas, plan_, beam_span_); });
     root->addWidget(layout_box_, 1);
     root->addLayout(make_button_row("btn_ok", "btn_cancel", "btn_close"));
+    // A click on "Отменить" drops what was typed without checking it first.
+    spacing_left->pass_focus_to(findChild<QPushButton*>(QStringLiteral("btn_cancel")));
 
     set_tab_order({studs_, numbers_->edit(&StudRecord::yield_strength), numbers_->edit(&StudRecord::safety_factor),
                    numbers_->edit(&StudRecord::edge_studs_dist), edge_rows_, numbers_->edit(&StudRecord::middle_studs_dist), middle_rows_,
