@@ -14,6 +14,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
+#include <vector>
+
+// Readable failures.
+inline void PrintTo(const QRect& r, std::ostream* os) {
+    *os << "(" << r.x() << ", " << r.y() << ") " << r.width() << "x" << r.height();
+}
 
 namespace qv {
 namespace {
@@ -78,6 +85,30 @@ TEST_F(StudDialog, SP35HidesThePerCorrugationBoxesAndKeepsThem) {
     dialog.set_code_sp266();
     EXPECT_TRUE(edge->isVisibleTo(&dialog));
     EXPECT_TRUE(edge->isChecked());
+}
+
+// The four rows of "Расположение" stand where they stand under SP266 when
+// the per-corrugation check boxes hide under SP35: the height they free is
+// left below the rows, not spread between them.
+TEST_F(StudDialog, TheArrangementRowsStayTogetherUnderBothCodes) {
+    const char* const controls[] = {"lbl_edge_studs_dist",   "edt_edge_studs_dist",   "edt_edge_studs_rows_num",
+                                    "cmb_bx_edge_studs_rows_num", "lbl_middle_studs_dist", "edt_middle_studs_dist",
+                                    "lbl_middle_studs_rows_num",  "cmb_bx_middle_studs_rows_num"};
+    const auto places = [this, &controls] {
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        std::vector<QRect> rects;
+        for (const char* name : controls) {
+            const QWidget* w = control<QWidget>(dialog, name);
+            rects.emplace_back(w->mapTo(&dialog, QPoint(0, 0)), w->size());
+        }
+        return rects;
+    };
+    dialog.set_code_sp266();
+    const std::vector<QRect> sp266 = places();
+    dialog.set_code_sp35();
+    EXPECT_EQ(places(), sp266);
+    dialog.set_code_sp266();
+    EXPECT_EQ(places(), sp266);
 }
 
 // The plan follows the inputs as typed once they pass the checks; only

@@ -227,6 +227,9 @@ TStudDefinitionForm::TStudDefinitionForm(QWidget* parent)
                                           arrangement);
     arrangement_grid->addWidget(several_middle_, row++, 0, 1, 2);
     arrangement_grid->addWidget(several_edge_, row++, 0, 1, 2);
+    // Under SP35 the check boxes hide: the height they free stays below the
+    // rows, which keep their places.
+    arrangement_grid->setRowStretch(row, 1);
     groups->addWidget(stud, 1);
     groups->addWidget(arrangement, 1);
 
