@@ -51,6 +51,44 @@ std::string describe(const Location& at, std::string_view field) {
 // The token as a message shows it (file_excerpt), in quotes.
 std::string shown(std::string_view token) { return "«" + file_excerpt(token) + "»"; }
 
+// A number field as the messages name it: its label's caption, as the
+// windows show it, without the trailing colon and blanks.
+std::string_view caption_of(std::string_view caption) {
+    while (!caption.empty() && (caption.back() == ' ' || caption.back() == ':')) caption.remove_suffix(1);
+    return caption;
+}
+
+template <class Record>
+std::string_view caption_of(double Record::*member) {
+    return caption_of(number_field(member).caption);
+}
+
+// The values that are no number fields, named by the caption of the control
+// that shows each. The page of the section kind and the series of rolled
+// sections have none; they keep their record names.
+namespace shown_as {
+constexpr std::string_view end_beam = "Крайняя балка";
+constexpr std::string_view propp_supps_count = "Монтажные опоры";
+constexpr std::string_view impact = "Воздействие";
+constexpr std::string_view internal_forces_type = "Фактор";
+constexpr std::string_view code = "Свод Правил";
+constexpr std::string_view slab_type = "Тип ж.б. сечения";
+constexpr std::string_view sheeting = "Марка";
+constexpr std::string_view wider_flange_up = "Широкие полки сверху";
+constexpr std::string_view oriented_along = "Настил вдоль балки";
+constexpr std::string_view sect_type = "sect_type";
+constexpr std::string_view profile = "Номер профиля";
+constexpr std::string_view rolled_sect_type = "rolled_sect_type";
+constexpr std::string_view concrete_class = "Класс бетона по прочности на сжатие";
+constexpr std::string_view rebar_class = "Класс арматуры";
+constexpr std::string_view stud = "Обозначение гибкого упора ГОСТ Р 55738-2013";
+constexpr std::string_view edge_rows = "Количество упоров в рядах в крайних третях";
+constexpr std::string_view several_edge = "Более одного упора в одной гофре в крайних третях";
+constexpr std::string_view middle_rows = "Количество упоров в рядах в средней трети";
+constexpr std::string_view several_middle = "Более одного упора в одной гофре в средней трети";
+constexpr std::string_view steel = "Сталь";  // the label over the standard and the grade
+}  // namespace shown_as
+
 // For a decimal number that std::from_chars found out of range: true when its
 // magnitude is below 1 (it is too small to represent), false when it is too
 // large. The decimal exponent of the first significant digit decides.
@@ -122,20 +160,21 @@ public:
         return value;
     }
 
-    // A number of a record field, in its field's range; the field's name
+    // A number of a record field, in its field's range; the field's caption
     // stands in the messages.
     template <class Record>
     double number(double Record::*member) {
         const NumberField<Record>& field = number_field(member);
-        const double value = real(field.name);
+        const std::string_view name = caption_of(field.caption);
+        const double value = real(name);
         if (!number_accepted(field.check, value)) {
-            fail(last_, field.name, field_value_refusal(field.caption, field.check, value));
+            fail(last_, name, field_value_refusal(field.caption, field.check, value));
         }
         return value;
     }
 
     // A whole number, checked against lowest..highest.
-    int integer(const char* field, int lowest, int highest) {
+    int integer(std::string_view field, int lowest, int highest) {
         const long long value = whole(field);
         if (value < lowest || value > highest) {
             fail(last_, field,
@@ -147,7 +186,7 @@ public:
 
     // A whole number that fits an int; a 32-bit unsigned value is taken back
     // bit for bit (4294967295 is −1), as the concrete class position is written.
-    int any_integer(const char* field) {
+    int any_integer(std::string_view field) {
         const long long value = whole(field);
         if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::uint32_t>::max()) {
             fail(last_, field, "число " + std::to_string(value) + " вне допустимого диапазона");
@@ -155,7 +194,7 @@ public:
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
     }
 
-    bool boolean(const char* field) {
+    bool boolean(std::string_view field) {
         const std::string_view token = next(field);
         long long value = 0;
         if (!parse_whole(token, value) || (value != 0 && value != 1)) {
@@ -165,7 +204,7 @@ public:
     }
 
 private:
-    long long whole(const char* field) {
+    long long whole(std::string_view field) {
         const std::string_view token = next(field);
         long long value = 0;
         if (!parse_whole(token, value)) fail(last_, field, "ожидалось целое число, а записано " + shown(token));
@@ -199,7 +238,7 @@ private:
 };
 
 // The name at `position` of the list; a position outside it is a fault there.
-std::string listed_name(const NamedList& list, int position, const Location& at, const char* field) {
+std::string listed_name(const NamedList& list, int position, const Location& at, std::string_view field) {
     if (position < 0 || static_cast<std::size_t>(position) >= list.names.size()) {
         fail(at, field,
              "в списке «" + list.title + "» нет строки с номером " + std::to_string(position) +
@@ -215,8 +254,8 @@ void read_values(std::string_view text, ProjectRecords& r) {
     p.span = in.number(&ProjectRecord::span);
     p.spacing_left = in.number(&ProjectRecord::spacing_left);
     p.spacing_right = in.number(&ProjectRecord::spacing_right);
-    p.end_beam = in.boolean("end_beam");
-    p.propp_supps_count = in.integer("propp_supps_count", 0, 3);
+    p.end_beam = in.boolean(shown_as::end_beam);
+    p.propp_supps_count = in.integer(shown_as::propp_supps_count, 0, 3);
     p.SW_add_concrete = in.number(&ProjectRecord::SW_add_concrete);
     p.DL_I = in.number(&ProjectRecord::DL_I);
     p.DL_II = in.number(&ProjectRecord::DL_II);
@@ -232,22 +271,22 @@ void read_values(std::string_view text, ProjectRecords& r) {
     p.gamma_si = in.number(&ProjectRecord::gamma_si);
     p.sheeting_continuity_coeff = in.number(&ProjectRecord::sheeting_continuity_coeff);
     p.quasi_perm_load_fact = in.number(&ProjectRecord::quasi_perm_load_fact);
-    p.impact = in.integer("impact", 0, 4);
-    p.internal_forces_type = in.integer("internal_forces_type", 0, 3);
-    p.code = in.integer("code", code_sp266, code_sp35);
+    p.impact = in.integer(shown_as::impact, 0, 4);
+    p.internal_forces_type = in.integer(shown_as::internal_forces_type, 0, 3);
+    p.code = in.integer(shown_as::code, code_sp266, code_sp35);
     p.max_elem_length = in.number(&ProjectRecord::max_elem_length);
-    p.slab_type = in.integer("slab_type", slab_flat, slab_on_sheeting);
+    p.slab_type = in.integer(shown_as::slab_type, slab_flat, slab_on_sheeting);
     if (p.slab_type == slab_on_sheeting && p.code != code_sp266) {
-        fail(in.last(), "slab_type",
+        fail(in.last(), shown_as::slab_type,
              "плита по профилированному настилу рассчитывается только по СП 266.1325800.2016, а задан "
              "расчёт по СП 35.13330.2011");
     }
-    p.corrugated_sheeting_index = in.any_integer("corrugated_sheeting_index");
+    p.corrugated_sheeting_index = in.any_integer(shown_as::sheeting);
     p.corrugated_sheeting_part_number =
-        listed_name(sheeting_list(), p.corrugated_sheeting_index, in.last(), "corrugated_sheeting_index");
+        listed_name(sheeting_list(), p.corrugated_sheeting_index, in.last(), shown_as::sheeting);
     p.h_f = in.number(&ProjectRecord::h_f);
-    p.is_wider_flange_up = in.boolean("is_wider_flange_up");
-    p.is_oriented_along = in.boolean("is_oriented_along");
+    p.is_wider_flange_up = in.boolean(shown_as::wider_flange_up);
+    p.is_oriented_along = in.boolean(shown_as::oriented_along);
     p.h_f_flat = in.number(&ProjectRecord::h_f_flat);
     p.gap = in.number(&ProjectRecord::gap);
 
@@ -258,15 +297,15 @@ void read_values(std::string_view text, ProjectRecords& r) {
     s.lower_fl_thick = in.number(&SteelSectionRecord::lower_fl_thick);
     s.web_height = in.number(&SteelSectionRecord::web_height);
     s.web_thick = in.number(&SteelSectionRecord::web_thick);
-    s.sect_type = in.integer("sect_type", section_rolled, section_welded);
-    s.profile_index = in.any_integer("profile_index");
+    s.sect_type = in.integer(shown_as::sect_type, section_rolled, section_welded);
+    s.profile_index = in.any_integer(shown_as::profile);
     const Location profile_at = in.last();
-    s.rolled_sect_type = in.integer("rolled_sect_type", 0, 5);
-    s.name = listed_name(rolled_profile_list(s.rolled_sect_type), s.profile_index, profile_at, "profile_index");
+    s.rolled_sect_type = in.integer(shown_as::rolled_sect_type, 0, 5);
+    s.name = listed_name(rolled_profile_list(s.rolled_sect_type), s.profile_index, profile_at, shown_as::profile);
 
     ConcreteRecord& c = r.concrete;
-    c.grade_index = in.any_integer("grade_index");
-    c.conc_grade = listed_name(concrete_class_list(p.code), c.grade_index, in.last(), "grade_index");
+    c.grade_index = in.any_integer(shown_as::concrete_class);
+    c.conc_grade = listed_name(concrete_class_list(p.code), c.grade_index, in.last(), shown_as::concrete_class);
     c.density = in.number(&ConcreteRecord::density);
     c.phi_b_cr = in.number(&ConcreteRecord::phi_b_cr);
     c.gamma_b = in.number(&ConcreteRecord::gamma_b);
@@ -274,8 +313,8 @@ void read_values(std::string_view text, ProjectRecords& r) {
     c.epsilon_b_lim = in.number(&ConcreteRecord::epsilon_b_lim);
 
     RebarRecord& b = r.rebar;
-    b.grade_index = in.any_integer("grade_index");
-    b.rebar_grade = listed_name(rebar_class_list(), b.grade_index, in.last(), "grade_index");
+    b.grade_index = in.any_integer(shown_as::rebar_class);
+    b.rebar_grade = listed_name(rebar_class_list(), b.grade_index, in.last(), shown_as::rebar_class);
     b.E_s = in.number(&RebarRecord::E_s);
     b.safety_factor = in.number(&RebarRecord::safety_factor);
     b.diameter = in.number(&RebarRecord::diameter);
@@ -284,23 +323,23 @@ void read_values(std::string_view text, ProjectRecords& r) {
     b.a_l = in.number(&RebarRecord::a_l);
 
     StudRecord& d = r.stud;
-    d.part_index = in.any_integer("part_index");
-    d.part_number = listed_name(stud_list(), d.part_index, in.last(), "part_index");
+    d.part_index = in.any_integer(shown_as::stud);
+    d.part_number = listed_name(stud_list(), d.part_index, in.last(), shown_as::stud);
     d.yield_strength = in.number(&StudRecord::yield_strength);
     d.safety_factor = in.number(&StudRecord::safety_factor);
     d.edge_studs_dist = in.number(&StudRecord::edge_studs_dist);
-    d.edge_stud_rows_index = in.integer("edge_stud_rows_index", 0, 1);
+    d.edge_stud_rows_index = in.integer(shown_as::edge_rows, 0, 1);
     d.edge_stud_rows_count = d.edge_stud_rows_index + 1;
-    d.are_several_edge_stud_per_corrugation = in.boolean("are_several_edge_stud_per_corrugation");
+    d.are_several_edge_stud_per_corrugation = in.boolean(shown_as::several_edge);
     d.middle_studs_dist = in.number(&StudRecord::middle_studs_dist);
-    d.middle_stud_rows_index = in.integer("middle_stud_rows_index", 0, 1);
+    d.middle_stud_rows_index = in.integer(shown_as::middle_rows, 0, 1);
     d.middle_stud_rows_count = d.middle_stud_rows_index + 1;
-    d.are_several_middle_stud_per_corrugation = in.boolean("are_several_middle_stud_per_corrugation");
+    d.are_several_middle_stud_per_corrugation = in.boolean(shown_as::several_middle);
 
     SteelRecord& g = r.steel;
-    g.standard_index = in.integer("standard_index", 0, static_cast<int>(steel_standards().size()) - 1);
-    g.grade_index = in.any_integer("grade_index");
-    g.steel_grade = listed_name(steel_grade_list(g.standard_index), g.grade_index, in.last(), "grade_index");
+    g.standard_index = in.integer(shown_as::steel, 0, static_cast<int>(steel_standards().size()) - 1);
+    g.grade_index = in.any_integer(shown_as::steel);
+    g.steel_grade = listed_name(steel_grade_list(g.standard_index), g.grade_index, in.last(), shown_as::steel);
     g.E = in.number(&SteelRecord::E);
     g.G = in.number(&SteelRecord::G);
     g.nu = in.number(&SteelRecord::nu);
@@ -319,9 +358,12 @@ void read_values(std::string_view text, ProjectRecords& r) {
 // The values of a file being written, one per line.
 class TextWriter {
 public:
-    void real(const char* field, double value) {
+    // A number of a record field, named by its caption when it is refused.
+    template <class Record>
+    void number(const Record& record, double Record::*member) {
         next();
-        if (!std::isfinite(value)) fail({count_, count_}, field, "значение не является конечным числом");
+        const double value = record.*member;
+        if (!std::isfinite(value)) fail({count_, count_}, caption_of(member), "значение не является конечным числом");
         text_ += format_text_value(value);
         text_ += '\n';
     }
@@ -353,85 +395,85 @@ std::string build_text(const ProjectRecords& r) {
     TextWriter out;
 
     const ProjectRecord& p = r.project;
-    out.real("span", p.span);
-    out.real("spacing_left", p.spacing_left);
-    out.real("spacing_right", p.spacing_right);
+    out.number(p, &ProjectRecord::span);
+    out.number(p, &ProjectRecord::spacing_left);
+    out.number(p, &ProjectRecord::spacing_right);
     out.boolean(p.end_beam);
     out.integer(p.propp_supps_count);
-    out.real("SW_add_concrete", p.SW_add_concrete);
-    out.real("DL_I", p.DL_I);
-    out.real("DL_II", p.DL_II);
-    out.real("LL", p.LL);
-    out.real("gamma_f_st_SW", p.gamma_f_st_SW);
-    out.real("gamma_f_concrete_SW", p.gamma_f_concrete_SW);
-    out.real("gamma_f_add_concrete_SW", p.gamma_f_add_concrete_SW);
-    out.real("gamma_f_DL_I", p.gamma_f_DL_I);
-    out.real("gamma_f_DL_II", p.gamma_f_DL_II);
-    out.real("gamma_f_LL", p.gamma_f_LL);
-    out.real("gamma_c", p.gamma_c);
-    out.real("gamma_bi", p.gamma_bi);
-    out.real("gamma_si", p.gamma_si);
-    out.real("sheeting_continuity_coeff", p.sheeting_continuity_coeff);
-    out.real("quasi_perm_load_fact", p.quasi_perm_load_fact);
+    out.number(p, &ProjectRecord::SW_add_concrete);
+    out.number(p, &ProjectRecord::DL_I);
+    out.number(p, &ProjectRecord::DL_II);
+    out.number(p, &ProjectRecord::LL);
+    out.number(p, &ProjectRecord::gamma_f_st_SW);
+    out.number(p, &ProjectRecord::gamma_f_concrete_SW);
+    out.number(p, &ProjectRecord::gamma_f_add_concrete_SW);
+    out.number(p, &ProjectRecord::gamma_f_DL_I);
+    out.number(p, &ProjectRecord::gamma_f_DL_II);
+    out.number(p, &ProjectRecord::gamma_f_LL);
+    out.number(p, &ProjectRecord::gamma_c);
+    out.number(p, &ProjectRecord::gamma_bi);
+    out.number(p, &ProjectRecord::gamma_si);
+    out.number(p, &ProjectRecord::sheeting_continuity_coeff);
+    out.number(p, &ProjectRecord::quasi_perm_load_fact);
     out.integer(p.impact);
     out.integer(p.internal_forces_type);
     out.integer(p.code);
-    out.real("max_elem_length", p.max_elem_length);
+    out.number(p, &ProjectRecord::max_elem_length);
     out.integer(p.slab_type);
     out.integer(p.corrugated_sheeting_index);
-    out.real("h_f", p.h_f);
+    out.number(p, &ProjectRecord::h_f);
     out.boolean(p.is_wider_flange_up);
     out.boolean(p.is_oriented_along);
-    out.real("h_f_flat", p.h_f_flat);
-    out.real("gap", p.gap);
+    out.number(p, &ProjectRecord::h_f_flat);
+    out.number(p, &ProjectRecord::gap);
 
     const SteelSectionRecord& s = r.steel_section;
-    out.real("upper_fl_width", s.upper_fl_width);
-    out.real("upper_fl_thick", s.upper_fl_thick);
-    out.real("lower_fl_width", s.lower_fl_width);
-    out.real("lower_fl_thick", s.lower_fl_thick);
-    out.real("web_height", s.web_height);
-    out.real("web_thick", s.web_thick);
+    out.number(s, &SteelSectionRecord::upper_fl_width);
+    out.number(s, &SteelSectionRecord::upper_fl_thick);
+    out.number(s, &SteelSectionRecord::lower_fl_width);
+    out.number(s, &SteelSectionRecord::lower_fl_thick);
+    out.number(s, &SteelSectionRecord::web_height);
+    out.number(s, &SteelSectionRecord::web_thick);
     out.integer(s.sect_type);
     out.integer(s.profile_index);
     out.integer(s.rolled_sect_type);
 
     const ConcreteRecord& c = r.concrete;
     out.unsigned_integer(c.grade_index);
-    out.real("density", c.density);
-    out.real("phi_b_cr", c.phi_b_cr);
-    out.real("gamma_b", c.gamma_b);
-    out.real("gamma_bt", c.gamma_bt);
-    out.real("epsilon_b_lim", c.epsilon_b_lim);
+    out.number(c, &ConcreteRecord::density);
+    out.number(c, &ConcreteRecord::phi_b_cr);
+    out.number(c, &ConcreteRecord::gamma_b);
+    out.number(c, &ConcreteRecord::gamma_bt);
+    out.number(c, &ConcreteRecord::epsilon_b_lim);
 
     const RebarRecord& b = r.rebar;
     out.integer(b.grade_index);
-    out.real("E_s", b.E_s);
-    out.real("safety_factor", b.safety_factor);
-    out.real("diameter", b.diameter);
-    out.real("b", b.b);
-    out.real("a_u", b.a_u);
-    out.real("a_l", b.a_l);
+    out.number(b, &RebarRecord::E_s);
+    out.number(b, &RebarRecord::safety_factor);
+    out.number(b, &RebarRecord::diameter);
+    out.number(b, &RebarRecord::b);
+    out.number(b, &RebarRecord::a_u);
+    out.number(b, &RebarRecord::a_l);
 
     const StudRecord& d = r.stud;
     out.integer(d.part_index);
-    out.real("yield_strength", d.yield_strength);
-    out.real("safety_factor", d.safety_factor);
-    out.real("edge_studs_dist", d.edge_studs_dist);
+    out.number(d, &StudRecord::yield_strength);
+    out.number(d, &StudRecord::safety_factor);
+    out.number(d, &StudRecord::edge_studs_dist);
     out.integer(d.edge_stud_rows_index);
     out.boolean(d.are_several_edge_stud_per_corrugation);
-    out.real("middle_studs_dist", d.middle_studs_dist);
+    out.number(d, &StudRecord::middle_studs_dist);
     out.integer(d.middle_stud_rows_index);
     out.boolean(d.are_several_middle_stud_per_corrugation);
 
     const SteelRecord& g = r.steel;
     out.integer(g.standard_index);
     out.integer(g.grade_index);
-    out.real("E", g.E);
-    out.real("G", g.G);
-    out.real("nu", g.nu);
-    out.real("density", g.density);
-    out.real("gamma_m", g.gamma_m);
+    out.number(g, &SteelRecord::E);
+    out.number(g, &SteelRecord::G);
+    out.number(g, &SteelRecord::nu);
+    out.number(g, &SteelRecord::density);
+    out.number(g, &SteelRecord::gamma_m);
 
     return out.take();
 }

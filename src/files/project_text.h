@@ -21,8 +21,9 @@ namespace qv {
 std::string format_text_value(double value);
 
 // Writes the records. Refused before anything is written (ProjectFileError
-// naming the path and the line): a number that is not finite or outside its
-// field's range, and a selector or position the reader below would refuse. The file is replaced only when
+// naming the path, the line and its value as the reader below names them): a
+// number that is not finite or outside its field's range, and a selector or
+// position the reader below would refuse. The file is replaced only when
 // complete; on failure an existing file stays as it was.
 void write_project_text(const std::filesystem::path& path, const ProjectRecords& records);
 
@@ -36,13 +37,18 @@ void write_project_text(const std::filesystem::path& path, const ProjectRecords&
 // the steel grade of the stored standard), and each stud rows count from its
 // index. The concrete record's code is kept.
 //
-// Throws ProjectFileError ("… повреждён или неполон: строка N …") for a
-// file that cannot be opened, a value that is not a number of its kind, a
-// number too large or too small to represent, a number outside its field's
-// range (named by the field's caption, record_fields.h), a flag other than 0
-// or 1, a selector outside its range, a slab on sheeting under SP35, a
-// position outside its list, and a file that ends before the 69th value.
-// A value quoted in a message is cut short and made valid UTF-8.
+// Throws ProjectFileError ("… повреждён или неполон: строка N («…»): …")
+// for a file that cannot be opened, a value that is not a number of its kind,
+// a number too large or too small to represent, a number outside its field's
+// range, a flag other than 0 or 1, a selector outside its range, a slab on
+// sheeting under SP35, a position outside its list, and a file that ends
+// before the 69th value. The line's value is named as the windows show it: a
+// number field by its label's caption without the trailing colon
+// (record_fields.h), a flag, selector or list position by the caption of its
+// control ("Крайняя балка", "Монтажные опоры", "Номер профиля", …); the
+// section kind and the series of rolled sections, which no caption names,
+// by their record fields. A value quoted in a message is cut short and made
+// valid UTF-8.
 void read_project_text(const std::filesystem::path& path, ProjectRecords& records);
 
 }  // namespace qv

@@ -270,11 +270,11 @@ TEST(ProjectText, DamagedFilesAreRefusedNamingTheLineAndChangeNothing) {
         std::vector<std::string> message_parts;
     };
     const Case cases[] = {
-        {"letter among the values", joined(with_line(7, "abc")), {"строка 7 ", "«DL_I»", "«abc»"}},
-        {"number followed by letters", joined(with_line(1, "12abc")), {"строка 1 ", "«span»", "«12abc»"}},
+        {"letter among the values", joined(with_line(7, "abc")), {"строка 7 ", "«Монтажная  нагрузка,  кН/м2»", "«abc»"}},
+        {"number followed by letters", joined(with_line(1, "12abc")), {"строка 1 ", "«Пролёт, мм»", "«12abc»"}},
         {"hexadecimal", joined(with_line(1, "0x10")), {"строка 1 "}},
         {"infinity", joined(with_line(1, "inf")), {"строка 1 "}},
-        {"not a number", joined(with_line(2, "nan")), {"строка 2 ", "«spacing_left»"}},
+        {"not a number", joined(with_line(2, "nan")), {"строка 2 ", "«Расстояние до балки слева, мм»"}},
         {"too large", joined(with_line(3, "1e999")), {"строка 3 ", "«1e999»", "слишком велико"}},
         {"too small", joined(with_line(3, "-0.00001e-320")), {"строка 3 ", "«-0.00001e-320»", "слишком мало"}},
         {"too small without an exponent", joined(with_line(3, "0." + std::string(400, '0') + "1")),
@@ -284,46 +284,46 @@ TEST(ProjectText, DamagedFilesAreRefusedNamingTheLineAndChangeNothing) {
         {"bytes that are not UTF-8", joined(with_line(7, "\xD0\x9F\xC0\xAFx")), {"строка 7 ", "«П\uFFFD\uFFFDx»"}},
         // Numbers out of their field's range, named by the field's caption.
         {"steel factor 0", joined(with_line(69, "0")),
-         {"строка 69 ", "«gamma_m»", "\"Коэффициент надежности по материалу γm\": 0 (допустимый диапазон +1e-6 : +1e16)"}},
+         {"строка 69 ", "«Коэффициент надежности по материалу γm»", "\"Коэффициент надежности по материалу γm\": 0 (допустимый диапазон +1e-6 : +1e16)"}},
         {"stud yield strength 0", joined(with_line(55, "0")), {"строка 55 ", "\"Предел текучести, [МПа]\": 0"}},
         {"bar spacing 0", joined(with_line(51, "0")), {"строка 51 ", "\"Шаг арматуры, мм\": 0"}},
         {"negative live load", joined(with_line(9, "-1")),
-         {"строка 9 ", "«LL»", "-1 (допустимый диапазон 0 : +1e16)"}},
+         {"строка 9 ", "«Временная  нагрузка, кН/м2»", "-1 (допустимый диапазон 0 : +1e16)"}},
         // Above the bound the range names, as typing it would be refused;
         // the steel's modulus, which only files set, included.
         {"span 1e17", joined(with_line(1, "1e17")),
-         {"строка 1 («span»): Недопустимое значение поля \"Пролёт, мм\": 1e+17 (допустимый диапазон +1e-6 : +1e16)."}},
+         {"строка 1 («Пролёт, мм»): Недопустимое значение поля \"Пролёт, мм\": 1e+17 (допустимый диапазон +1e-6 : +1e16)."}},
         {"steel modulus 1e308", joined(with_line(65, "1e308")),
-         {"строка 65 ", "«E»", "\"Модуль Юнга, E (МПа)\": 1e+308 (допустимый диапазон +1e-6 : +1e16)"}},
+         {"строка 65 ", "«Модуль Юнга, E (МПа)»", "\"Модуль Юнга, E (МПа)\": 1e+308 (допустимый диапазон +1e-6 : +1e16)"}},
         {"largest double", joined(with_line(9, "1.7976931348623157e308")),
-         {"строка 9 ", "«LL»", "1.7976931348623157e+308 (допустимый диапазон 0 : +1e16)"}},
+         {"строка 9 ", "«Временная  нагрузка, кН/м2»", "1.7976931348623157e+308 (допустимый диапазон 0 : +1e16)"}},
         {"slab on sheeting under SP35", joined(with_line(25, "1", with_line(23, "1"))),
          {"строка 25 ", "только по СП 266.1325800.2016"}},
         {"cut after line 40", joined(Lines(default_lines.begin(), default_lines.begin() + 40)),
          {"строка 41 ", "обрывается", "40 из 69"}},
         {"empty", "", {"строка 1 ", "обрывается"}},
-        {"boolean 2", joined(with_line(4, "2")), {"строка 4 ", "«end_beam»", "0 или 1"}},
-        {"integer written as a real", joined(with_line(5, "1.5")), {"строка 5 ", "«propp_supps_count»"}},
+        {"boolean 2", joined(with_line(4, "2")), {"строка 4 ", "«Крайняя балка»", "0 или 1"}},
+        {"integer written as a real", joined(with_line(5, "1.5")), {"строка 5 ", "«Монтажные опоры»"}},
         {"supports 4", joined(with_line(5, "4")), {"строка 5 ", "от 0 до 3"}},
-        {"action 5", joined(with_line(21, "5")), {"строка 21 ", "«impact»"}},
-        {"quantity 4", joined(with_line(22, "4")), {"строка 22 ", "«internal_forces_type»"}},
-        {"code 2", joined(with_line(23, "2")), {"строка 23 ", "«code»"}},
-        {"slab type 2", joined(with_line(25, "2")), {"строка 25 ", "«slab_type»"}},
+        {"action 5", joined(with_line(21, "5")), {"строка 21 ", "«Воздействие»"}},
+        {"quantity 4", joined(with_line(22, "4")), {"строка 22 ", "«Фактор»"}},
+        {"code 2", joined(with_line(23, "2")), {"строка 23 ", "«Свод Правил»"}},
+        {"slab type 2", joined(with_line(25, "2")), {"строка 25 ", "«Тип ж.б. сечения»"}},
         {"sheeting 59", joined(with_line(26, "59")), {"строка 26 ", "Профилированные настилы", "59"}},
         {"section type 2", joined(with_line(38, "2")), {"строка 38 ", "«sect_type»"}},
         {"profile beyond its series", joined(with_line(40, "3", with_line(39, "14"))),
-         {"строка 39 ", "«profile_index»", "Свайный (С)", "14"}},
+         {"строка 39 ", "«Номер профиля»", "Свайный (С)", "14"}},
         {"series 6", joined(with_line(40, "6")), {"строка 40 ", "«rolled_sect_type»"}},
         {"concrete class -1", joined(with_line(41, "4294967295")), {"строка 41 ", "-1", "СП 266.1325800.2016"}},
         {"concrete class beyond the SP35 table", joined(with_line(41, "11", with_line(23, "1"))),
          {"строка 41 ", "СП 35.13330.2011", "11"}},
         {"reinforcement 6", joined(with_line(47, "6")), {"строка 47 ", "Классы арматуры"}},
         {"stud 79", joined(with_line(54, "79")), {"строка 54 ", "Гибкие упоры"}},
-        {"rows index 2", joined(with_line(58, "2")), {"строка 58 ", "«edge_stud_rows_index»"}},
-        {"standard 2", joined(with_line(63, "2")), {"строка 63 ", "«standard_index»"}},
-        {"grade 8", joined(with_line(64, "8")), {"строка 64 ", "«grade_index»", "Марки стали"}},
+        {"rows index 2", joined(with_line(58, "2")), {"строка 58 ", "«Количество упоров в рядах в крайних третях»"}},
+        {"standard 2", joined(with_line(63, "2")), {"строка 63 ", "«Сталь»"}},
+        {"grade 8", joined(with_line(64, "8")), {"строка 64 ", "«Сталь»", "Марки стали"}},
         {"a JSON project", "{\r\n    \"version\": \"2.3\",\r\n", {"строка 1 ", "«{»"}},
-        {"values on one line", joined(with_line(7, "x"), " "), {"строка 1, значение 7 из 69 ", "«DL_I»"}},
+        {"values on one line", joined(with_line(7, "x"), " "), {"строка 1, значение 7 из 69 ", "«Монтажная  нагрузка,  кН/м2»"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -340,6 +340,40 @@ TEST(ProjectText, DamagedFilesAreRefusedNamingTheLineAndChangeNothing) {
     EXPECT_EQ(records, odd_project());
 }
 
+// A value is named as the windows show it: a number field by its label's
+// caption without the colon, a flag, selector or list position by the
+// caption of its control where it has one.
+TEST(ProjectText, RefusedValuesAreNamedAsTheWindowsShowThem) {
+    const struct {
+        int line;
+        const char* value;
+        std::string message;
+    } cases[] = {
+        {2, "abc", "строка 2 («Расстояние до балки слева, мм»): ожидалось число, а записано «abc»."},
+        {4, "2", "строка 4 («Крайняя балка»): ожидалось 0 или 1, а записано «2»."},
+        {26, "x", "строка 26 («Марка»): ожидалось целое число, а записано «x»."},
+        {33, "-1", "строка 33 («Толщина верхней полки, мм»): Недопустимое значение поля \"Толщина верхней полки, "
+                   "мм\": -1 (допустимый диапазон +1e-6 : +1e16)."},
+        {38, "x", "строка 38 («sect_type»): ожидалось целое число, а записано «x»."},  // a page: no caption
+        {41, "x", "строка 41 («Класс бетона по прочности на сжатие»): ожидалось целое число, а записано «x»."},
+        {44, "x", "строка 44 («Коэффициент надёжности по бетону при сжатии γb»): ожидалось число, а записано «x»."},
+        {49, "x", "строка 49 («Коэффициент надёжности по арматуре»): ожидалось число, а записано «x»."},
+        {54, "x", "строка 54 («Обозначение гибкого упора ГОСТ Р 55738-2013»): ожидалось целое число, а записано «x»."},
+        {62, "x", "строка 62 («Более одного упора в одной гофре в средней трети»): ожидалось 0 или 1, а записано «x»."},
+        {63, "x", "строка 63 («Сталь»): ожидалось целое число, а записано «x»."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        TestFolder folder;
+        const fs::path path = folder / "p.qvrl";
+        expect_file_refused<ProjectFileError>(path, joined(with_line(c.line, c.value)), odd_project(),
+                                              read_project_text,
+                                              "Файл проекта «" + path_text(path) + "» повреждён или неполон: " +
+                                                  c.message,
+                                              {});
+    }
+}
+
 TEST(ProjectText, WriterRefusesRecordsItsReaderWouldRefuse) {
     struct Case {
         const char* what;
@@ -347,8 +381,10 @@ TEST(ProjectText, WriterRefusesRecordsItsReaderWouldRefuse) {
         std::string line;
     };
     const Case cases[] = {
-        {"span not finite", [](ProjectRecords& r) { r.project.span = std::nan(""); }, "строка 1 "},
-        {"gamma_m infinite", [](ProjectRecords& r) { r.steel.gamma_m = -INFINITY; }, "строка 69 "},
+        {"span not finite", [](ProjectRecords& r) { r.project.span = std::nan(""); },
+         "строка 1 («Пролёт, мм»): значение не является конечным числом."},
+        {"gamma_m infinite", [](ProjectRecords& r) { r.steel.gamma_m = -INFINITY; },
+         "строка 69 («Коэффициент надежности по материалу γm»): значение не является конечным числом."},
         {"code 2", [](ProjectRecords& r) { r.project.code = 2; }, "строка 23 "},
         {"sheeting 59", [](ProjectRecords& r) { r.project.corrugated_sheeting_index = 59; }, "строка 26 "},
         {"no concrete class selected", [](ProjectRecords& r) { r.concrete.grade_index = -1; }, "строка 41 "},

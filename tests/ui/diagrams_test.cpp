@@ -1,15 +1,24 @@
 #include "ui/widgets/diagrams.h"
 
+#include "analysis/calculation.h"
 #include "analysis/number_text.h"
+#include "default_projects.h"
 #include "drawing_checks.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace qv {
+
+// Readable failures.
+void PrintTo(const DiagramLabel& label, std::ostream* os) { *os << "{node " << label.node << ", " << label.value << "}"; }
+
 namespace {
 
 using testing::color_near;
@@ -135,6 +144,125 @@ TEST_F(ValueDiagram, ShearStepsAtSupportsAndGoesOnFromTheJumpedValue) {
     // the jump are labelled.
     expect_label(canvas, QPoint(523, 66), QStringLiteral("-25,00"));
     expect_label(canvas, QPoint(523, 147), QStringLiteral("25,00"));
+}
+
+// The shear of a propped beam after the props are removed: the prop's force
+// at mid-span is the largest jump, the left end's reaction (the first node's
+// jump) only half of it. The curve starts at the first node's value; that
+// node's jump is no point of the curve and is not labelled, though the node
+// holds an extreme.
+TEST_F(ValueDiagram, TheFirstNodesJumpIsNeitherDrawnNorLabelled) {
+    Canvas canvas(W, H);
+    // ky = 164 / (2 * 164) = 0.5: 82 at y 148, -82 at y 66; 164 would be at y 189.
+    const std::vector<double> shear = {82, 82, 82, -82, -82};
+    const std::vector<double> reactions = {82, 0, -164, 0, 82};
+    const std::vector<double> supports = {0, 10000};
+    ASSERT_EQ(draw_value_diagram(canvas, positions, shear, reactions, supports, true, 2, true), 0);
+
+    expect_label(canvas, QPoint(60, 148), QStringLiteral("82,00"));
+    // Nothing below the first node's label: no circle at y 189, no "164,00".
+    EXPECT_EQ(count_pixels(canvas, 30, 166, 230, H, not_white), 0);
+    // The step at mid-span is labelled at both of its ends.
+    expect_label(canvas, QPoint(523, 148), QStringLiteral("82,00"));
+    expect_label(canvas, QPoint(523, 66), QStringLiteral("-82,00"));
+
+    const std::vector<DiagramLabel> labels = {{2, 82}, {2, -82}, {0, 82}};
+    EXPECT_EQ(value_diagram_labels(shear, reactions, true, true), labels);
+}
+
+TEST(ValueDiagramLabels, AJumpedValueIsLabelledOnlyWhereTheCurveSteps) {
+    struct Case {
+        const char* what;
+        std::vector<double> values;
+        std::vector<double> jumps;
+        std::vector<DiagramLabel> labels;
+    };
+    // Without flip, so the largest drawn ordinate is the largest value.
+    const Case cases[] = {
+        {"extremes at steps", {5, 1, -2}, {0, 10, 4}, {{1, 1}, {1, 11}, {2, -2}, {2, 2}}},
+        {"no step at the extreme's node", {5, 9, -3}, {0, 0, 3}, {{1, 9}, {2, -3}, {2, 0}}},
+        {"extreme at the first node", {9, 1, -3}, {9, 0, 3}, {{0, 9}, {2, -3}, {2, 0}}},
+        {"no jumps", {9, 1, -3}, {}, {{0, 9}, {2, -3}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(value_diagram_labels(c.values, c.jumps, true, false), c.labels) << c.what;
+    }
+}
+
+// The diagrams of the default projects of both codes on 0 to 3 temporary
+// supports, every action and quantity, as the main window draws them: each
+// label stands on the curve, and the first node's jump (the left reaction,
+// which the curve starts past) changes no pixel of a shear diagram.
+TEST(ValueDiagramOfResults, EveryLabelStandsOnTheCurve) {
+    struct Series {
+        std::vector<double> positions, values, jumps, supports;
+        bool flip = false;
+    };
+    const auto series_of = [](const auto& sets, int impact, int quantity) {
+        Series s;
+        const auto a = static_cast<Impact>(impact);
+        for (const auto& r : sets.results.section_results) {
+            if (r.node.is_support || (impact <= impact_1b && r.node.is_temp_support)) s.supports.push_back(r.node.x);
+            s.positions.push_back(r.node.x);
+            switch (quantity) {
+                case 0:
+                    s.values.push_back(r.forces.moment(a) * 1e-6);
+                    break;
+                case 1:
+                    s.values.push_back(r.forces.shear(a) * 1e-3);
+                    s.jumps.push_back(r.forces.reaction(a) * 1e-3);
+                    break;
+                default:
+                    s.values.push_back(r.forces.deflection(a));
+                    break;
+            }
+        }
+        if (quantity == 3) {
+            s.positions = sets.stud_results.shear_flow_positions;
+            s.values = sets.stud_results.shear_flow_values;
+        }
+        s.flip = quantity <= 1;
+        return s;
+    };
+    int labelled_first_nodes_with_a_jump = 0;
+    const auto check = [&](const auto& sets, const std::string& name) {
+        for (int impact = 0; impact < impact_count; ++impact) {
+            for (int quantity = 0; quantity < 4; ++quantity) {
+                SCOPED_TRACE(name + ", action " + std::to_string(impact) + ", quantity " + std::to_string(quantity));
+                const Series s = series_of(sets, impact, quantity);
+                const std::vector<DiagramLabel> labels = value_diagram_labels(s.values, s.jumps, true, s.flip);
+                const bool all_zero = std::all_of(s.values.begin(), s.values.end(), [](double v) { return v == 0; });
+                EXPECT_NE(labels.empty(), !all_zero);
+                for (const DiagramLabel& l : labels) {
+                    ASSERT_LT(l.node, s.values.size());
+                    const bool steps = !s.jumps.empty() && l.node >= 1 && s.jumps[l.node] != 0;
+                    EXPECT_TRUE(l.value == s.values[l.node] || (steps && l.value == s.values[l.node] + s.jumps[l.node]))
+                        << "node " << l.node << ", " << l.value;
+                    if (l.node == 0 && !s.jumps.empty() && s.jumps[0] != 0) ++labelled_first_nodes_with_a_jump;
+                }
+                if (s.jumps.empty()) continue;
+                // The first jump does not set the scale: it is the shear there.
+                ASSERT_LE(std::fabs(s.jumps[0]), std::fabs(s.values[0]) + 1e-9);
+                Canvas drawn(W, H);
+                ASSERT_EQ(draw_value_diagram(drawn, s.positions, s.values, s.jumps, s.supports, true, 2, s.flip), 0);
+                std::vector<double> jumps = s.jumps;
+                jumps[0] = 0;
+                Canvas without_first(W, H);
+                draw_value_diagram(without_first, s.positions, s.values, jumps, s.supports, true, 2, s.flip);
+                EXPECT_TRUE(same_pixels(drawn, without_first, 0, 0, W, H));
+            }
+        }
+    };
+    for (int props = 0; props <= 3; ++props) {
+        ProjectRecords sp266;
+        sp266.project.propp_supps_count = props;
+        check(calculate_project_sp266(sp266), "SP266, props " + std::to_string(props));
+        ProjectRecords sp35 = testing::default_sp35_project();
+        sp35.project.propp_supps_count = props;
+        check(calculate_project_sp35(sp35), "SP35, props " + std::to_string(props));
+    }
+    // The sweep meets shear diagrams whose extreme lies at the first node.
+    EXPECT_GT(labelled_first_nodes_with_a_jump, 0);
 }
 
 TEST_F(ValueDiagram, MaximumIsLabelledOnlyWhenAskedTheMinimumAlways) {

@@ -1,8 +1,11 @@
 #include "ui/main_window/results_grid.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QPalette>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +91,53 @@ TEST(ResultsGrid, EachRowShowsItsOwnValueAndTheGroupRowsAreStyled) {
         // A set that holds no run blanks the values it showed.
         show_results_grid_values(grid.get(), code.rows, ResultsGridValues{});
         EXPECT_EQ(value_column(*grid), std::vector<QString>(code.values.size()));
+    }
+}
+
+// A grid taking the focus (as the results page does when it is entered)
+// makes its first cell current; the header cell is still drawn as a header,
+// white like the value title beside it, and a click selects neither.
+TEST(ResultsGrid, TheHeaderIsNeverDrawnAsSelected) {
+    for (const Code& code : codes) {
+        SCOPED_TRACE(code.name);
+        const auto grid = results_grid();
+        lay_out_results_grid(grid.get(), code.rows);
+        grid->setFixedWidth(513 + 349 + 2 * grid->frameWidth());
+        grid->show();
+        grid->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(grid.get()));
+        grid->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(grid->hasFocus());
+        ASSERT_EQ(grid->currentRow(), 0);
+        ASSERT_EQ(grid->currentColumn(), 0);
+
+        const QImage shot = grid->grab().toImage();
+        const QPoint viewport = grid->viewport()->mapTo(grid.get(), QPoint(0, 0));
+        const QColor base = grid->palette().color(QPalette::Base);
+        // Each header cell, but the text at its left: the base colour up to
+        // its borders.
+        for (int column = 0; column < 2; ++column) {
+            const QRect cell = grid->visualItemRect(grid->item(0, column)).translated(viewport);
+            const QTableWidgetItem* item = grid->item(0, column);
+            const int text_end = cell.left() + QFontMetrics(item->font()).horizontalAdvance(item->text()) + 12;
+            int other = 0;
+            for (int y = cell.top() + 1; y < cell.bottom(); ++y) {
+                if (shot.pixelColor(cell.left() + 1, y) != base) ++other;
+                for (int x = text_end; x < cell.right(); ++x) {
+                    if (shot.pixelColor(x, y) != base) ++other;
+                }
+            }
+            EXPECT_EQ(other, 0) << "column " << column;
+        }
+
+        for (int column = 0; column < 2; ++column) {
+            const QRect cell = grid->visualItemRect(grid->item(0, column));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+            EXPECT_TRUE(grid->selectedItems().isEmpty()) << "column " << column;
+        }
+        // A value cell is selected by a click as before.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(2, 1)).center());
+        EXPECT_EQ(grid->selectedItems().size(), 1);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -154,7 +155,13 @@ protected:
 TEST_F(AdditionalStressesWindow, IsAModelessWindowOfItsOwnSize) {
     EXPECT_FALSE(window.isModal());
     EXPECT_EQ(window.windowTitle(), QStringLiteral(" Дополнительные воздействия"));
-    EXPECT_EQ(window.size(), QSize(285, 138));
+    EXPECT_EQ(window.size(), QSize(340, 138));
+    // Room for the caption in a bold title face beside the icon and three
+    // buttons of a title bar (about 100 pixels with their margins).
+    QFont title_face(QStringLiteral("DejaVu Sans"));
+    title_face.setBold(true);
+    title_face.setPixelSize(12);
+    EXPECT_LE(QFontMetrics(title_face).horizontalAdvance(window.windowTitle()) + 100, window.width());
     EXPECT_EQ(child<QLabel>(window, "lbl_sigma_bi")->text(), QStringLiteral("Бетон, МПа"));
     EXPECT_EQ(child<QLabel>(window, "lbl_sigma_si")->text(), QStringLiteral("Арматура, МПа"));
     const QStringList captions = {child<QPushButton>(window, "btn_ok")->text(),

@@ -180,6 +180,50 @@ TEST_F(SteelSectionDialog, LeavingAPlateEditChecksAllPlatesThenRedraws) {
     EXPECT_EQ(dialog.record().web_thick, 12);  // shown, not stored
 }
 
+// A click on "Отменить" drops text the check would refuse at once: the
+// check of the edit the click leaves is not made, so its message cannot keep
+// the click from the button. Leaving the edit by Tab, by a click on another
+// field, on "Применить" or on "Закрыть" checks it as before.
+TEST_F(SteelSectionDialog, OneClickOnCancelDropsRefusedText) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    pages()->setCurrentIndex(1);
+    QLineEdit* width = control<QLineEdit>(dialog, "edt_b_f2");
+    const auto type_refused = [&] {
+        width->setFocus();
+        type_into(dialog, "edt_b_f2", QStringLiteral("abc"));
+        boxes.shown.clear();
+    };
+
+    type_refused();
+    ASSERT_TRUE(width->hasFocus());
+    click(dialog, "btn_cancel");  // the press moves the focus to the button
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(text_of(dialog, "edt_b_f2"), QStringLiteral("500"));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.record(), SteelSectionRecord());
+
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } checked_ways[] = {
+        {"Tab", [&] { QTest::keyClick(width, Qt::Key_Tab); }},
+        {"another field", [&] { QTest::mouseClick(control<QLineEdit>(dialog, "edt_t_f2"), Qt::LeftButton); }},
+        {"Применить", [&] { click(dialog, "btk_ok"); }},
+        {"Закрыть", [&] { click(dialog, "btn_close"); }},
+    };
+    for (const auto& c : checked_ways) {
+        SCOPED_TRACE(c.way);
+        type_refused();
+        c.leave();
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(boxes.shown.front().caption, field_caption(QStringLiteral("Ширина верхней полки, мм:")));
+        EXPECT_FALSE(width->hasFocus());
+        EXPECT_EQ(text_of(dialog, "edt_b_f2"), QStringLiteral("abc"));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.record(), SteelSectionRecord());
+    }
+}
+
 // Pixels of the medium-grey section fill.
 bool grey(int color) { return color == color_medium_grey; }
 

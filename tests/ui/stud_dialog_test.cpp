@@ -9,8 +9,18 @@
 #include "drawing_checks.h"
 
 #include <QCheckBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <vector>
+
+// Readable failures.
+inline void PrintTo(const QRect& r, std::ostream* os) {
+    *os << "(" << r.x() << ", " << r.y() << ") " << r.width() << "x" << r.height();
+}
 
 namespace qv {
 namespace {
@@ -75,6 +85,30 @@ TEST_F(StudDialog, SP35HidesThePerCorrugationBoxesAndKeepsThem) {
     dialog.set_code_sp266();
     EXPECT_TRUE(edge->isVisibleTo(&dialog));
     EXPECT_TRUE(edge->isChecked());
+}
+
+// The four rows of "Расположение" stand where they stand under SP266 when
+// the per-corrugation check boxes hide under SP35: the height they free is
+// left below the rows, not spread between them.
+TEST_F(StudDialog, TheArrangementRowsStayTogetherUnderBothCodes) {
+    const char* const controls[] = {"lbl_edge_studs_dist",   "edt_edge_studs_dist",   "edt_edge_studs_rows_num",
+                                    "cmb_bx_edge_studs_rows_num", "lbl_middle_studs_dist", "edt_middle_studs_dist",
+                                    "lbl_middle_studs_rows_num",  "cmb_bx_middle_studs_rows_num"};
+    const auto places = [this, &controls] {
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        std::vector<QRect> rects;
+        for (const char* name : controls) {
+            const QWidget* w = control<QWidget>(dialog, name);
+            rects.emplace_back(w->mapTo(&dialog, QPoint(0, 0)), w->size());
+        }
+        return rects;
+    };
+    dialog.set_code_sp266();
+    const std::vector<QRect> sp266 = places();
+    dialog.set_code_sp35();
+    EXPECT_EQ(places(), sp266);
+    dialog.set_code_sp266();
+    EXPECT_EQ(places(), sp266);
 }
 
 // The plan follows the inputs as typed once they pass the checks; only
@@ -144,6 +178,49 @@ TEST_F(StudDialog, ARefusedSpacingShowsOneMessageAndKeepsThePlan) {
     }
     click(dialog, "btn_cancel");
     EXPECT_EQ(text_of(dialog, "edt_middle_studs_dist"), QStringLiteral("250"));
+}
+
+// A click on "Отменить" drops text the check would refuse at once, as in
+// the steel-section dialog; leaving the spacing edit otherwise checks it.
+TEST_F(StudDialog, OneClickOnCancelDropsRefusedText) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit* spacing = control<QLineEdit>(dialog, "edt_edge_studs_dist");
+    const auto type_refused = [&] {
+        spacing->setFocus();
+        type_into(dialog, "edt_edge_studs_dist", QStringLiteral("abc"));
+        boxes.shown.clear();
+    };
+    const QImage record_plan = picture();
+
+    type_refused();
+    ASSERT_TRUE(spacing->hasFocus());
+    click(dialog, "btn_cancel");
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(text_of(dialog, "edt_edge_studs_dist"), QStringLiteral("200"));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.record(), StudRecord());
+    EXPECT_EQ(picture(), record_plan);
+
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } checked_ways[] = {
+        {"Tab", [&] { QTest::keyClick(spacing, Qt::Key_Tab); }},
+        {"another field", [&] { QTest::mouseClick(control<QLineEdit>(dialog, "edt_middle_studs_dist"), Qt::LeftButton); }},
+        {"Применить", [&] { click(dialog, "btn_ok"); }},
+        {"Закрыть", [&] { click(dialog, "btn_close"); }},
+    };
+    for (const auto& c : checked_ways) {
+        SCOPED_TRACE(c.way);
+        type_refused();
+        c.leave();
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(boxes.shown.front().caption, field_caption(QStringLiteral("Шаг упоров в крайних третях, мм")));
+        EXPECT_FALSE(spacing->hasFocus());
+        EXPECT_EQ(text_of(dialog, "edt_edge_studs_dist"), QStringLiteral("abc"));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.record(), StudRecord());
+    }
 }
 
 TEST_F(StudDialog, AStudNotInTheCatalogue) {

@@ -1,9 +1,11 @@
 #include "ui/dialogs/edit_left_watcher.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <utility>
 
 namespace qv {
@@ -13,11 +15,18 @@ EditLeftWatcher::EditLeftWatcher(std::function<void(QLineEdit&)> left, bool mous
 
 void EditLeftWatcher::watch(QLineEdit* edit) { edit->installEventFilter(this); }
 
+void EditLeftWatcher::pass_focus_to(const QWidget* control) {
+    if (control) passed_to_.push_back(control);
+}
+
 bool EditLeftWatcher::eventFilter(QObject* watched, QEvent* event) {
     bool leaving = false;
     if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         leaving = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        // The application's focus widget is already the one taking the focus.
+        const QWidget* taking = QApplication::focusWidget();
+        if (std::find(passed_to_.begin(), passed_to_.end(), taking) != passed_to_.end()) leaving = false;
     } else if (event->type() == QEvent::Leave) {
         leaving = mouse_leaving_;
     }

@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -237,6 +238,8 @@ TSteelSectionForm::TSteelSectionForm(QWidget* parent)
     pages_->addTab(welded, QStringLiteral("Сварной двутавр"));
 
     root->addLayout(make_button_row("btk_ok", "btn_cancel", "btn_close"));
+    // A click on "Отменить" drops what was typed without checking it first.
+    plate_left->pass_focus_to(findChild<QPushButton*>(QStringLiteral("btn_cancel")));
 
     set_tab_order({pages_, series_->button(0), profiles_, plates_->edit(&SteelSectionRecord::upper_fl_width),
                    plates_->edit(&SteelSectionRecord::upper_fl_thick), plates_->edit(&SteelSectionRecord::lower_fl_width), plates_->edit(&SteelSectionRecord::lower_fl_thick),

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -226,6 +227,9 @@ TStudDefinitionForm::TStudDefinitionForm(QWidget* parent)
                                           arrangement);
     arrangement_grid->addWidget(several_middle_, row++, 0, 1, 2);
     arrangement_grid->addWidget(several_edge_, row++, 0, 1, 2);
+    // Under SP35 the check boxes hide: the height they free stays below the
+    // rows, which keep their places.
+    arrangement_grid->setRowStretch(row, 1);
     groups->addWidget(stud, 1);
     groups->addWidget(arrangement, 1);
 
@@ -233,6 +237,8 @@ TStudDefinitionForm::TStudDefinitionForm(QWidget* parent)
     layout_box_->set_painter([this](Canvas& canvas) { draw_layout(canvas, plan_, beam_span_); });
     root->addWidget(layout_box_, 1);
     root->addLayout(make_button_row("btn_ok", "btn_cancel", "btn_close"));
+    // A click on "Отменить" drops what was typed without checking it first.
+    spacing_left->pass_focus_to(findChild<QPushButton*>(QStringLiteral("btn_cancel")));
 
     set_tab_order({studs_, numbers_->edit(&StudRecord::yield_strength), numbers_->edit(&StudRecord::safety_factor),
                    numbers_->edit(&StudRecord::edge_studs_dist), edge_rows_, numbers_->edit(&StudRecord::middle_studs_dist), middle_rows_,

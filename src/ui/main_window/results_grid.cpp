@@ -1,5 +1,7 @@
 #include "ui/main_window/results_grid.h"
 
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include "analysis/number_text.h"
@@ -60,6 +62,20 @@ constexpr int row_height = 24;
 
 bool is_value_row(ResultsRowKind kind) { return kind != header && kind != group; }
 
+// The header row is drawn as a header whatever the grid's current cell: a
+// grid taking the focus makes its first cell current, and the style would
+// draw that cell framed and tinted, as if selected.
+class ResultsGridDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.row() == 0) option->state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
+    }
+};
+
 QString position_text(double x) { return QString::fromStdString(format_coordinate(x, 0, 1)); }
 QString ratio_text(double ratio) { return QString::fromStdString(format_ratio(ratio, 2)); }
 
@@ -111,6 +127,7 @@ QString results_grid_text(ResultsRowKind kind, const ResultsGridValues& values) 
 }
 
 void lay_out_results_grid(QTableWidget* grid, std::span<const ResultsGridRow> rows) {
+    if (!dynamic_cast<ResultsGridDelegate*>(grid->itemDelegate())) grid->setItemDelegate(new ResultsGridDelegate(grid));
     clear_grid(grid);
     set_grid_rows(grid, static_cast<int>(rows.size()));
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
@@ -121,6 +138,10 @@ void lay_out_results_grid(QTableWidget* grid, std::span<const ResultsGridRow> ro
                 set_cell_text(grid, row, 0, caption);
                 set_cell_text(grid, row, 1, value_title);
                 style_header_row(grid);
+                // A click selects no header cell.
+                for (int column = 0; column < grid->columnCount(); ++column) {
+                    grid->item(row, column)->setFlags(Qt::ItemIsEnabled);
+                }
                 break;
             case group:
                 set_cell_text(grid, row, 0, caption);

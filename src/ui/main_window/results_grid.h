@@ -63,6 +63,8 @@ QString results_grid_text(ResultsRowKind kind, const ResultsGridValues& values);
 // Lays the grid out for `rows`: every cell emptied, one grid row per table
 // row with its caption and the header's value title, the header and the group
 // rows styled, the caption column fitted and the height fitted to the rows.
+// The header cells cannot be selected and are never drawn as the current
+// cell.
 void lay_out_results_grid(QTableWidget* grid, std::span<const ResultsGridRow> rows);
 
 // Writes the value cell of every value row of `rows`; the header and the

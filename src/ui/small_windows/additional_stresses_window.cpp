@@ -30,7 +30,9 @@ TFrmAddImpacts::TFrmAddImpacts(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral(" Дополнительные воздействия"));
     setFont(window_font());
     setModal(false);
-    setFixedSize(285, 138);
+    // Wide enough for the whole caption in a title bar that holds the
+    // window's icon and three buttons beside it: 285 pixels cut it.
+    setFixedSize(340, 138);
 
     auto* GroupBox1 = new QGroupBox(QStringLiteral("Максимальные уравновешенные напряжения"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));

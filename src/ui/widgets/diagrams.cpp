@@ -70,6 +70,48 @@ private:
 
 }  // namespace
 
+std::vector<DiagramLabel> value_diagram_labels(std::span<const double> values, std::span<const double> jumps,
+                                               bool label_max, bool flip) {
+    std::vector<DiagramLabel> labels;
+    const std::size_t count = values.size();
+    if (count == 0 || (!jumps.empty() && jumps.size() != count)) return labels;
+    const double sign = flip ? -1.0 : 1.0;
+    // A jump is drawn at a node after the first, and only when it is not 0.
+    const auto jump_drawn = [&](std::size_t node) { return !jumps.empty() && node >= 1 && jumps[node] != 0; };
+
+    // Extremes of the drawn ordinate (sign·value); the first node reaching
+    // one keeps it. At a node with a jump the jumped value comes first.
+    const double first_drawn = sign * values[0];
+    double max_value = first_drawn > 1e-9 ? first_drawn : 1e-9;
+    double min_value = first_drawn < 1e9 ? first_drawn : 1e9;
+    std::size_t max_node = 0;
+    std::size_t min_node = 0;
+    const auto track = [&](double drawn, std::size_t node) {
+        if (drawn > max_value) {
+            max_value = drawn;
+            max_node = node;
+        }
+        if (drawn < min_value) {
+            min_value = drawn;
+            min_node = node;
+        }
+    };
+    for (std::size_t i = 1; i < count; ++i) {
+        if (jump_drawn(i)) track(sign * (values[i] + jumps[i]), i);
+        track(sign * values[i], i);
+    }
+
+    // The node's value and, where the curve steps there, the jumped value:
+    // both are points of the curve.
+    const auto label = [&](std::size_t node) {
+        labels.push_back({node, values[node]});
+        if (jump_drawn(node)) labels.push_back({node, values[node] + jumps[node]});
+    };
+    if (label_max && max_value != 1e-9 && max_value != 0) label(max_node);
+    if (min_value != 1e9 && min_value != 0) label(min_node);
+    return labels;
+}
+
 QPoint label_place(QPoint point, QSize text, std::span<const QRect> symbols) {
     const int right = point.x() + 2;
     const int left = point.x() - 2 - text.width();
@@ -143,27 +185,9 @@ int draw_value_diagram(Canvas& canvas, std::span<const double> positions, std::s
     canvas.set_pen_color(color_black);
     canvas.set_brush({color_white, BrushStyle::solid});
 
-    // Extremes of the drawn ordinate (sign·value); the first node reaching one keeps it.
-    const double first_drawn = sign * values[0];
-    double max_value = first_drawn > 1e-9 ? first_drawn : 1e-9;
-    double min_value = first_drawn < 1e9 ? first_drawn : 1e9;
-    std::size_t max_node = 0;
-    std::size_t min_node = 0;
-    const auto track = [&](double drawn, std::size_t node) {
-        if (drawn > max_value) {
-            max_value = drawn;
-            max_node = node;
-        }
-        if (drawn < min_value) {
-            min_value = drawn;
-            min_node = node;
-        }
-    };
-
     // The curve, in runs of connected pixels: a node with a jump ends a run
     // with a thin vertical step, and the next run goes on from the jumped
-    // value. Each run is one polyline, thinned as it is traced; the extremes
-    // are tracked on the way, the jumped value before the node's own.
+    // value. Each run is one polyline, thinned as it is traced.
     canvas.set_pen_width(2);
     std::vector<QPoint> run;
     run.reserve(std::min(count, 4 * static_cast<std::size_t>(w) + 4));
@@ -179,14 +203,11 @@ int draw_value_diagram(Canvas& canvas, std::span<const double> positions, std::s
         const QPoint end = pixel(positions[i], values[i]);
         thinning.add(end);
         if (has_jumps && jumps[i] != 0) {
-            const double jumped_value = values[i] + jumps[i];
-            track(sign * jumped_value, i);
-            const QPoint jumped = pixel(positions[i], jumped_value);
+            const QPoint jumped = pixel(positions[i], values[i] + jumps[i]);
             steps.emplace_back(end, jumped);
             draw_run();
             thinning.add(jumped);
         }
-        track(sign * values[i], i);
     }
     draw_run();
     canvas.set_pen_width(1);
@@ -208,19 +229,13 @@ int draw_value_diagram(Canvas& canvas, std::span<const double> positions, std::s
     for (const double c : supports) symbols.emplace_back(QPoint(support_x(c) - 11, band_bottom - 3), QSize(23, 32));
     symbols.emplace_back(QPoint(30, band_bottom - 11), QPoint(60, band_bottom + 11));
 
-    const auto label = [&](std::size_t node) {
-        const auto mark = [&](double v) {
-            const QPoint p = pixel(positions[node], v);
-            const QString text = QString::fromStdString(format_fixed(v, digits));
-            const QPoint place = label_place(p, QSize(canvas.text_width(text), canvas.text_height(text)), symbols);
-            draw_text(canvas, place.x(), place.y(), text);
-            circle(canvas, p, 3);
-        };
-        mark(values[node]);
-        if (has_jumps) mark(values[node] + jumps[node]);
-    };
-    if (label_max && max_value != 1e-9 && max_value != 0) label(max_node);
-    if (min_value != 1e9 && min_value != 0) label(min_node);
+    for (const DiagramLabel& l : value_diagram_labels(values, jumps, label_max, flip)) {
+        const QPoint p = pixel(positions[l.node], l.value);
+        const QString text = QString::fromStdString(format_fixed(l.value, digits));
+        const QPoint place = label_place(p, QSize(canvas.text_width(text), canvas.text_height(text)), symbols);
+        draw_text(canvas, place.x(), place.y(), text);
+        circle(canvas, p, 3);
+    }
 
     // Supports: a post under the band with hinges at both ends, the ground
     // line and its hatching.

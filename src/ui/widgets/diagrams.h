@@ -7,7 +7,9 @@
 #include <QSize>
 #include <QString>
 
+#include <cstddef>
 #include <span>
+#include <vector>
 
 // The diagram of one quantity along the span, shown under the static scheme,
 // and the dimension line of the rolled-section sketch.
@@ -31,6 +33,25 @@ namespace qv {
 int draw_value_diagram(Canvas& canvas, std::span<const double> positions, std::span<const double> values,
                        std::span<const double> jumps, std::span<const double> supports, bool label_max, int digits,
                        bool flip);
+
+// A labelled point of a value diagram: the node and the value written there.
+struct DiagramLabel {
+    std::size_t node;
+    double value;
+    bool operator==(const DiagramLabel&) const = default;
+};
+
+// The points draw_value_diagram labels, in the order it draws them. The
+// extremes of the drawn ordinate (-value with flip, else value) are tracked
+// along the curve: from the first node's value, then at each further node
+// the jumped value where the curve steps there (a jump other than 0; the
+// first node's jump is never drawn) and the node's own value; the first node
+// reaching an extreme keeps it. The largest is labelled when label_max is set
+// and it exceeds 1e-9, then the smallest unless it is 0 or not below 1e9.
+// Each labels its node's value and, where the curve steps at that node, the
+// jumped value too: every label stands on the curve.
+std::vector<DiagramLabel> value_diagram_labels(std::span<const double> values, std::span<const double> jumps,
+                                               bool label_max, bool flip);
 
 // The lines with the pen between consecutive points. A pen 2 or more pixels
 // wide rounds the lines' ends and joins, so they are drawn as one polyline,
