@@ -64,8 +64,9 @@ std::string_view caption_of(double Record::*member) {
 }
 
 // The values that are no number fields, named by the caption of the control
-// that shows each. The page of the section kind and the series of rolled
-// sections have none; they keep their record names.
+// that shows each; the page of the section kind and the series of rolled
+// sections, whose controls have no caption, by what the steel-section dialog
+// calls their choice.
 namespace shown_as {
 constexpr std::string_view end_beam = "Крайняя балка";
 constexpr std::string_view propp_supps_count = "Монтажные опоры";
@@ -76,9 +77,9 @@ constexpr std::string_view slab_type = "Тип ж.б. сечения";
 constexpr std::string_view sheeting = "Марка";
 constexpr std::string_view wider_flange_up = "Широкие полки сверху";
 constexpr std::string_view oriented_along = "Настил вдоль балки";
-constexpr std::string_view sect_type = "sect_type";
+constexpr std::string_view sect_type = "Тип стального сечения";
 constexpr std::string_view profile = "Номер профиля";
-constexpr std::string_view rolled_sect_type = "rolled_sect_type";
+constexpr std::string_view rolled_sect_type = "Тип профиля";
 constexpr std::string_view concrete_class = "Класс бетона по прочности на сжатие";
 constexpr std::string_view rebar_class = "Класс арматуры";
 constexpr std::string_view stud = "Обозначение гибкого упора ГОСТ Р 55738-2013";

@@ -155,11 +155,11 @@ void TConcreteDefinitionForm::fill_controls() {
 }
 
 // The creep factor is checked in both codes, also while it is hidden.
-void TConcreteDefinitionForm::read_controls(ConcreteRecord& record, bool checked) const {
+void TConcreteDefinitionForm::read_controls(ConcreteRecord& record) const {
     require_selection(*classes_, QStringLiteral("Класс бетона не выбран"));
     record.conc_grade = classes_->currentText().toStdString();
     record.grade_index = classes_->currentIndex();
-    numbers_->read(record, checked);
+    numbers_->read(record);
 }
 
 QString TConcreteDefinitionForm::get_summary() const { return QString::fromStdString(record_.conc_grade); }

@@ -33,7 +33,7 @@ public:
 
 
 protected:
-    void read_controls(ConcreteRecord& record, bool checked) const override;
+    void read_controls(ConcreteRecord& record) const override;
     void show_command() override {}
 
 private:

@@ -98,14 +98,14 @@ public:
 protected:
     // The controls into `record`, over what it holds: first each list's
     // selection (none is refused with its message and FieldRefused), then
-    // every field; numbers checked in the dialog's order when `checked`
+    // every field, numbers checked in the dialog's order
     // (NumberRows::read_row).
-    virtual void read_controls(Record& record, bool checked) const = 0;
+    virtual void read_controls(Record& record) const = 0;
 
     // The record as the controls give it, checked.
     Record checked_record() const {
         Record values = record_;
-        read_controls(values, true);
+        read_controls(values);
         return values;
     }
 

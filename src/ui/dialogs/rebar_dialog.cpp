@@ -79,11 +79,11 @@ void TRebarDefinitionForm::fill_controls() {
     numbers_->fill(record_);
 }
 
-void TRebarDefinitionForm::read_controls(RebarRecord& record, bool checked) const {
+void TRebarDefinitionForm::read_controls(RebarRecord& record) const {
     require_selection(*classes_, QStringLiteral("Класс арматуры не выбран"));
     record.grade_index = classes_->currentIndex();
     record.rebar_grade = classes_->currentText().toStdString();
-    numbers_->read(record, checked);
+    numbers_->read(record);
 }
 
 QString TRebarDefinitionForm::get_summary() const { return QString::fromStdString(record_.rebar_grade); }

@@ -25,7 +25,7 @@ public:
 
 
 protected:
-    void read_controls(RebarRecord& record, bool checked) const override;
+    void read_controls(RebarRecord& record) const override;
 
 private:
     // R_sn of the selected class; blank without one.

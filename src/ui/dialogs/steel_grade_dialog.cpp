@@ -147,12 +147,12 @@ void TDefineSteelForm::fill_controls() {
 // The elastic constants and the density cannot be typed here, so they are
 // neither read nor checked: a project file can never lock the dialog with
 // one of them.
-void TDefineSteelForm::read_controls(SteelRecord& record, bool checked) const {
+void TDefineSteelForm::read_controls(SteelRecord& record) const {
     require_selection(*grades_, QStringLiteral("Марка стали не выбрана"));
     record.standard_index = standards_->currentIndex();
     record.grade_index = grades_->currentIndex();
     record.steel_grade = grades_->currentText().toStdString();
-    numbers_->read(record, checked);
+    numbers_->read(record);
 }
 
 QString TDefineSteelForm::get_summary() const { return QString::fromStdString(record_.steel_grade); }

@@ -26,7 +26,7 @@ public:
 
 
 protected:
-    void read_controls(SteelRecord& record, bool checked) const override;
+    void read_controls(SteelRecord& record) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

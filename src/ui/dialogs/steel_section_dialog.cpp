@@ -281,9 +281,9 @@ void TSteelSectionForm::fill_controls() {
 
 // The plates are checked whatever the page: a rolled section cannot be
 // stored while a plate edit holds a refused value.
-void TSteelSectionForm::read_controls(SteelSectionRecord& record, bool checked) const {
+void TSteelSectionForm::read_controls(SteelSectionRecord& record) const {
     require_selection(*profiles_, QStringLiteral("Номер профиля не выбран"));
-    plates_->read(record, checked);
+    plates_->read(record);
     record.name = profiles_->currentText().toStdString();
     record.sect_type = pages_->currentIndex();
     record.profile_index = profiles_->currentIndex();
@@ -383,7 +383,7 @@ void TSteelSectionForm::cmb_bx_rolled_sect_numChange() { show_profile_data(); }
 
 void TSteelSectionForm::edt_weld_sect_exit() {
     SteelSectionRecord plates = record_;
-    plates_->read(plates, true);  // the plates' checks only
+    plates_->read(plates);  // the plates' checks only
     draw_welded_sketch();
 }
 

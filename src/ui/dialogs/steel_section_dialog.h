@@ -32,7 +32,7 @@ public:
 
 
 protected:
-    void read_controls(SteelSectionRecord& record, bool checked) const override;
+    void read_controls(SteelSectionRecord& record) const override;
 
 private:
     void fill_profile_list(int series);

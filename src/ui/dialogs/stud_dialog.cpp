@@ -264,13 +264,13 @@ void TStudDefinitionForm::fill_controls() {
     show_plan(record_);
 }
 
-void TStudDefinitionForm::read_controls(StudRecord& record, bool checked) const {
+void TStudDefinitionForm::read_controls(StudRecord& record) const {
     require_selection(*studs_, QStringLiteral("Обозначение гибкого упора не выбрано"));
     require_selection(*edge_rows_, QStringLiteral("Количество упоров в рядах в крайних третях не выбрано"));
     require_selection(*middle_rows_, QStringLiteral("Количество упоров в рядах в средней трети не выбрано"));
     record.part_index = studs_->currentIndex();
     record.part_number = studs_->currentText().toStdString();
-    numbers_->read(record, checked);
+    numbers_->read(record);
     record.edge_stud_rows_index = edge_rows_->currentIndex();
     record.edge_stud_rows_count = edge_rows_->currentText().toInt();
     record.are_several_edge_stud_per_corrugation = several_edge_->isChecked();

@@ -47,7 +47,7 @@ public:
 
 
 protected:
-    void read_controls(StudRecord& record, bool checked) const override;
+    void read_controls(StudRecord& record) const override;
     void apply_command() override;
     void close_command() override;
 

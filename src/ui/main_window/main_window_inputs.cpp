@@ -231,7 +231,7 @@ void TQuorvelMainForm::gather_controls() {
     for (const auto& row : number_rows_.rows()) {
         // Checked, each named by its label's caption as it stands (the left
         // spacing of an edge beam is the slab's overhang).
-        number_rows_.read_row(row, r, true);
+        number_rows_.read_row(row, r);
         for (const auto& [after, gather] : choices) {
             if (after == row.field->member) gather();
         }

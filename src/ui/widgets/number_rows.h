@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QString>
 
-#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -76,25 +75,19 @@ public:
         for (const Row& r : rows_) r.edit->setText(format_general(record.*(r.field->member)));
     }
 
-    // The row's field takes the value its text evaluates to. Checked, the
-    // value must lie in the field's range: a refusal, named by the row's
-    // caption, shows its message and throws FieldRefused (the field then
-    // holds the refused value). Unchecked, a text that is no number leaves
-    // the field as it was. A read-only field is shown only, so the record
-    // stays its source.
-    void read_row(const Row& r, Record& record, bool checked) const {
+    // The row's field takes the value its text evaluates to, which must lie
+    // in the field's range: a refusal, named by the row's caption, shows its
+    // message and throws FieldRefused (the field then holds the refused
+    // value). A read-only field is shown only, so the record stays its
+    // source.
+    void read_row(const Row& r, Record& record) const {
         if (r.field->read_only) return;
-        double& field = record.*(r.field->member);
-        if (checked) {
-            require_field(r.field->check, caption(r), r.edit->text(), field);
-        } else if (const std::optional<double> value = field_value(r.edit->text())) {
-            field = *value;
-        }
+        require_field(r.field->check, caption(r), r.edit->text(), record.*(r.field->member));
     }
 
     // read_row of every row in table order.
-    void read(Record& record, bool checked) const {
-        for (const Row& r : rows_) read_row(r, record, checked);
+    void read(Record& record) const {
+        for (const Row& r : rows_) read_row(r, record);
     }
 
 private:
