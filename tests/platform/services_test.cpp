@@ -67,7 +67,8 @@ TEST(Services, InstalledFakesReplaceTheQtImplementationsForTheirLifetime) {
         settings_store().write_string(QStringLiteral("Quorvel_v_2.1"), QStringLiteral("MRU1"), QStringLiteral("a"));
         EXPECT_EQ(settings.read_string(QStringLiteral("Quorvel_v_2.1"), QStringLiteral("MRU1")), "a");
 
-        process_runner().run_and_wait(QStringLiteral("gen"), {QStringLiteral("x")});
+        process_runner().run_with_progress(QStringLiteral("gen"), {QStringLiteral("x")}, QStringLiteral("Вывод отчёта"),
+                                           QStringLiteral("Ждите"));
         ASSERT_EQ(runner.runs.size(), 1u);
         shell().open_file(QStringLiteral("/tmp/QuorvelReport.docx"));
         EXPECT_EQ(opener.opened_files, QStringList{QStringLiteral("/tmp/QuorvelReport.docx")});
@@ -357,13 +358,13 @@ TEST(Services, ProcessGetsEveryArgumentAsGivenAndIsAwaited) {
         QStringLiteral("-c"), QStringLiteral("sleep 0.2; printf '[%s]\\n' \"$@\" > \"$0\""), out,
         QStringLiteral("/папка с пробелами/QuorvelReport.docx"), QString(), QStringLiteral("\"quoted\" $HOME; ls"),
     };
-    EXPECT_TRUE(QtProcessRunner().run_and_wait(QStringLiteral("/bin/sh"), arguments));
+    const ProcessRun run =
+        QtProcessRunner().run_with_progress(QStringLiteral("/bin/sh"), arguments, QString(), QString());
+    EXPECT_EQ(run.status, ProcessRun::Status::finished);
     QFile file(out);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()),
               QStringLiteral("[/папка с пробелами/QuorvelReport.docx]\n[]\n[\"quoted\" $HOME; ls]\n"));
-
-    EXPECT_FALSE(QtProcessRunner().run_and_wait(dir.filePath(QStringLiteral("Brevantix.exe")), {}));
 }
 
 // A run with the progress dialog reports how the program ended.
@@ -421,7 +422,8 @@ TEST(Services, ProgramsEndTogetherWithWhatTheyStarted) {
     QTemporaryDir dir;
     const QString pid_file = dir.filePath(QStringLiteral("child.pid"));
     const QStringList script = {QStringLiteral("-c"), QStringLiteral("sleep 30 & echo $! > \"$0\""), pid_file};
-    EXPECT_TRUE(QtProcessRunner().run_and_wait(QStringLiteral("/bin/sh"), script));
+    EXPECT_EQ(QtProcessRunner().run_with_progress(QStringLiteral("/bin/sh"), script, QString(), QString()).status,
+              ProcessRun::Status::finished);
     EXPECT_TRUE(testing::process_ended_soon(testing::process_id_in(pid_file)));
 
     QFile::remove(pid_file);
