@@ -430,7 +430,7 @@ std::string start_error_text(int error) {
     case ENFILE:
         return "открыто слишком много файлов";
     case EIO:
-        return "ошибка ввода-вывода";
+        return "файл программы не удаётся прочитать (ошибка ввода-вывода)";
     default:
         return code_text("системная ошибка с кодом ", error);
     }
