@@ -268,21 +268,93 @@ TEST_F(ReportCommand, RefusalsBeforeTheStartStartNothing) {
     }
 }
 
-// Old files that cannot be deleted and a values file that cannot be written
-// stop the command with a message naming the file.
-TEST_F(ReportCommand, FilesThatCannotBeReplacedStopTheCommand) {
+// A folder in the place of a file the command needs or writes is said as a
+// folder (not as a missing file, nor with a system's English words) and is
+// left as it is; nothing is started.
+TEST_F(ReportCommand, FoldersInTheFilesPlacesAreSaidAsFolders) {
+    testing::RecordingProcessRunner runner;
+    const QString layout_35 = folder + QStringLiteral("quorvel_SP35_layout.json");
+    const QString again = QStringLiteral("\n\nУдалите или переименуйте эту папку и повторите вывод отчёта.");
+    const struct {
+        QString path;
+        int code;
+        QString message;
+    } cases[] = {
+        {files.generator, code_sp266,
+         "На месте программы формирования отчёта «" + files.generator +
+             "» находится папка, а не файл программы.\n\nУдалите или переименуйте эту папку, поместите на её место "
+             "программу и повторите вывод отчёта."},
+        {files.template_document, code_sp266,
+         "На месте шаблона отчёта «" + files.template_document +
+             "» находится папка, а не файл шаблона.\n\nУдалите или переименуйте эту папку, поместите на её место "
+             "шаблон и повторите вывод отчёта."},
+        {layout_35, code_sp35,
+         "На месте файла макета отчёта «" + layout_35 +
+             "» находится папка, а не файл макета.\n\nУдалите или переименуйте эту папку, поместите на её место "
+             "файл макета и повторите вывод отчёта."},
+        {files.document, code_sp266,
+         "На месте файла «" + files.document + "», который вывод отчёта записывает заново, находится папка, а не файл." +
+             again},
+        {files.values, code_sp266,
+         "На месте файла «" + files.values + "», который вывод отчёта записывает заново, находится папка, а не файл." +
+             again},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        install_generator("");
+        QFile::remove(c.path);
+        ASSERT_TRUE(QDir(folder).mkpath(c.path + QStringLiteral("/inside")));
+        boxes.shown.clear();
+        EXPECT_EQ(report(c.code), ReportOutcome::refused);
+        EXPECT_EQ(boxes.shown,
+                  (std::vector<ShownBox>{{ShownBox::Kind::error, c.message, QStringLiteral("Вывод отчёта")}}));
+        EXPECT_TRUE(QFileInfo(c.path + QStringLiteral("/inside")).isDir());
+        ASSERT_TRUE(QDir(c.path).removeRecursively());
+        SetUp();  // puts back the file the folder replaced
+    }
+    EXPECT_TRUE(runner.runs.empty());
+    EXPECT_TRUE(shell.opened_files.isEmpty());
+}
+
+// A folder that the generator makes in the document's place is no document:
+// the message says that a folder stands there, and the folder stays.
+TEST_F(ReportCommand, AFolderTheGeneratorMadeInTheDocumentsPlaceIsSaidAndKept) {
+    const QString generator = "«" + files.generator + "»";
+    const QString document = "«" + files.document + "»";
+    const QString folder_note = "\n\nНа месте документа " + document +
+                                " находится папка, а не файл: удалите или переименуйте её, прежде чем повторить вывод "
+                                "отчёта.";
+    const struct {
+        QByteArray script;
+        QString message;
+    } cases[] = {
+        {"mkdir \"$1\"; : > \"$1/part\"",
+         "Программа формирования отчёта " + generator + " завершилась, но не создала документ " + document + "." +
+             folder_note},
+        {"mkdir \"$1\"; : > \"$1/part\"; exit 2",
+         "Программа формирования отчёта " + generator + " завершилась с ошибкой (код 2). Отчёт не сформирован." +
+             folder_note},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script.toStdString());
+        install_generator(c.script);
+        boxes.shown.clear();
+        EXPECT_EQ(report(), ReportOutcome::refused);
+        EXPECT_EQ(boxes.shown,
+                  (std::vector<ShownBox>{{ShownBox::Kind::error, c.message, QStringLiteral("Вывод отчёта")}}));
+        EXPECT_TRUE(QFileInfo::exists(files.document + QStringLiteral("/part")));
+        ASSERT_TRUE(QDir(files.document).removeRecursively());
+    }
+    EXPECT_TRUE(shell.opened_files.isEmpty());
+}
+
+// A values file that cannot be written stops the command with a message
+// naming the file.
+TEST_F(ReportCommand, AValuesFileThatCannotBeWrittenStopsTheCommand) {
     testing::RecordingProcessRunner runner;
     install_generator("");
-    // A folder in the document's place cannot be deleted, even by root.
-    ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("QuorvelReport.docx/open")));
-    EXPECT_EQ(report(), ReportOutcome::refused);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].text.startsWith("Не удалось удалить файл «" + files.document + "»"))
-        << boxes.shown[0].text.toStdString();
-
     // A values file the writer refuses: the sets hold a number that is not
     // finite, which no file may carry.
-    ASSERT_TRUE(QDir(files.document).removeRecursively());
     const Calculated& c = calculated();
     StudCheckResultSP266 studs = c.stud_results_sp266;
     studs.row_results.front().S_Ed_r = std::numeric_limits<double>::infinity();
