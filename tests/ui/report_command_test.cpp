@@ -1,11 +1,13 @@
 #include "ui/commands/report_command.h"
 
 #include "analysis/calculation.h"
+#include "platform/ending_signals.h"
 #include "platform/platform_fakes.h"
 #include "platform/process_checks.h"
 #include "records/records.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,9 +18,16 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <limits>
 #include <ostream>
+#include <string>
 #include <utility>
+
+#ifndef Q_OS_WIN
+#include <signal.h>
+#include <unistd.h>
+#endif
 
 static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
@@ -367,6 +376,76 @@ TEST_F(ReportCommand, AValuesFileThatCannotBeWrittenStopsTheCommand) {
     EXPECT_TRUE(runner.runs.empty());
     EXPECT_TRUE(shell.opened_files.isEmpty());
 }
+
+// A signal that ends the program while the generator runs (the program's own
+// signal handling, installed here as main() installs it): the report's event
+// loop is left, the generator and what it started are ended, the part of the
+// document it wrote is removed, and nothing is asked or opened.
+class ReportEndingSignal : public ReportCommand, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReportEndingSignal, EndsTheGeneratorAndLeavesNoDocument) {
+    const int number = GetParam();
+    install_generator("printf 'PK half' > \"$1\"\n"
+                      "sleep 1000 & echo $! > \"$(dirname \"$0\")/child.pid\"\n"
+                      "echo $$ > \"$(dirname \"$0\")/generator.pid\"\n"
+                      "wait");
+    const QString generator_pid = folder + QStringLiteral("generator.pid");
+    const QString child_pid = folder + QStringLiteral("child.pid");
+    // As a program started from a terminal has them (not ignored).
+    struct sigaction before {};
+    sigaction(number, nullptr, &before);
+    std::signal(number, SIG_DFL);
+    end_program_on_signals();
+
+    // Sent once the generator has begun the document and started its child;
+    // should the signal not end the run, the watchdog cancels it.
+    bool sent = false;
+    bool hung = false;
+    QTimer trigger;
+    QObject::connect(&trigger, &QTimer::timeout, [&] {
+        auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (sent || !progress || !progress->isVisible() || QFileInfo(generator_pid).size() == 0) return;
+        sent = true;
+        ::kill(::getpid(), number);
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        hung = true;
+        if (auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget())) {
+            progress->findChild<QPushButton*>()->click();
+        }
+    });
+    trigger.start(10);
+    watchdog.start(20000);
+    const ReportOutcome outcome = report();
+    trigger.stop();
+    watchdog.stop();
+    const int ended_by = ending_signal();
+
+    stop_ending_program_on_signals();
+    sigaction(number, &before, nullptr);
+    // Every event loop stays ended until exec() runs once more.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+
+    EXPECT_TRUE(sent);
+    EXPECT_FALSE(hung);
+    EXPECT_EQ(ended_by, number);
+    EXPECT_EQ(outcome, ReportOutcome::cancelled);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(shell.opened_files.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(files.document));
+    EXPECT_TRUE(testing::process_ended_soon(testing::process_id_in(generator_pid)));
+    EXPECT_TRUE(testing::process_ended_soon(testing::process_id_in(child_pid)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ReportEndingSignal, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == SIGTERM  ? "SIGTERM"
+                                                : info.param == SIGHUP ? "SIGHUP"
+                                                                       : "SIGINT");
+                         });
 
 #endif
 
