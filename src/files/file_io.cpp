@@ -297,11 +297,11 @@ std::string read_whole_file(const fs::path& path) {
 
     errno = 0;
     FileHandle file(open_for_reading(path));
-    if (!file.is_open()) throw failed(system_error_text(last_errno()));
+    if (!file.is_open()) throw failed(system_error_text(last_errno(), FileAction::reading));
     // The path may have been replaced since it was looked at: the open file decides.
     std::uintmax_t size = 0;
     const fs::file_type type = descriptor_type(file.get(), size, error);
-    if (error) throw failed(system_error_text(error));
+    if (error) throw failed(system_error_text(error, FileAction::reading));
     if (type != fs::file_type::regular) throw failed(not_a_file(type));
     if (size > largest_file_read) throw failed(too_large(size));
 
@@ -310,7 +310,12 @@ std::string read_whole_file(const fs::path& path) {
     char buffer[65536];
     for (;;) {
         const long long got = read_some(file.get(), buffer, sizeof buffer);
-        if (got < 0) throw failed("ошибка чтения: " + system_error_text(last_errno()));
+        if (got < 0) {
+            // An input-output error says by itself that the file cannot be read.
+            const std::error_code read_error = last_errno();
+            if (read_error == std::errc::io_error) throw failed(system_error_text(read_error, FileAction::reading));
+            throw failed("ошибка чтения: " + system_error_text(read_error));
+        }
         if (got == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(got));
         // A file that grows while it is read is held to the same limit.

@@ -123,8 +123,9 @@ std::string elided_path(std::string_view path, std::size_t max_characters) {
     return elided;
 }
 
-std::string system_error_text(const std::error_code& error) {
+std::string system_error_text(const std::error_code& error, FileAction action) {
     using std::errc;
+    const std::string unreadable = "файл не удаётся прочитать (ошибка ввода-вывода)";
     const auto is = [&](errc condition) { return error == condition; };
     if (is(errc::no_such_file_or_directory)) return "файл или папка не существует";
     if (is(errc::permission_denied) || is(errc::operation_not_permitted)) return "нет прав доступа";
@@ -139,7 +140,10 @@ std::string system_error_text(const std::error_code& error) {
     }
     if (is(errc::file_too_large) || is(errc::value_too_large)) return "файл слишком большой";
     if (is(errc::not_enough_memory)) return "недостаточно памяти";
-    if (is(errc::io_error)) return "ошибка ввода-вывода (возможно, диск неисправен или отключён)";
+    if (is(errc::io_error)) {
+        if (action == FileAction::reading) return unreadable;
+        return "ошибка ввода-вывода (возможно, диск неисправен или отключён)";
+    }
     if (is(errc::device_or_resource_busy) || is(errc::text_file_busy)) return "файл занят другой программой";
     if (is(errc::too_many_files_open) || is(errc::too_many_files_open_in_system)) {
         return "открыто слишком много файлов";
@@ -191,11 +195,14 @@ std::string system_error_text(const std::error_code& error) {
             return "слишком много символических ссылок (возможно, ссылка указывает сама на себя)";
         case ERROR_FILE_TOO_LARGE:
             return "файл слишком большой";
+        case ERROR_READ_FAULT:
+            if (action == FileAction::reading) return unreadable;
+            return "ошибка ввода-вывода (возможно, диск неисправен или отключён)";
         case ERROR_NOT_READY:
         case ERROR_CRC:
-        case ERROR_READ_FAULT:
         case ERROR_WRITE_FAULT:
         case ERROR_GEN_FAILURE:
+            // The device itself reports these.
             return "ошибка ввода-вывода (возможно, диск неисправен или отключён)";
         default:
             break;

@@ -32,11 +32,16 @@ std::size_t character_count(std::string_view text);
 inline constexpr std::size_t path_characters = 200;
 std::string elided_path(std::string_view path, std::size_t max_characters = path_characters);
 
+// What was being done with a file when a system call failed: an
+// input-output error while a file is opened or read says that this file
+// cannot be read (a special file, a damaged one), not that a disk failed.
+enum class FileAction { any, reading };
+
 // Why a system call on a file failed, in Russian words ("файл или папка не
 // существует", "нет прав доступа", "слишком много символических ссылок", …),
 // for the errno values and, on Windows, the system's error codes of the
 // usual failures; any other code as "ошибка системы (код N)".
-std::string system_error_text(const std::error_code& error);
+std::string system_error_text(const std::error_code& error, FileAction action = FileAction::any);
 
 // The text with a full stop at its end, unless it has one.
 std::string with_full_stop(std::string text);

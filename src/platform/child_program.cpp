@@ -10,11 +10,15 @@
 #else
 #include <cerrno>
 #include <csignal>
+#include <initializer_list>
 #include <fcntl.h>
-#include <spawn.h>
+#include <pthread.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 extern char** environ;
 #endif
@@ -201,6 +205,78 @@ std::string abnormal_end_text(const ChildProgram::End& end) {
 
 #else
 
+namespace {
+
+// What the new process needs between fork() and exec, prepared beforehand:
+// only async-signal-safe calls may run there, since our program has other
+// threads whose locks the copy inherits in whatever state they were.
+struct StartPlan {
+    const char* program;
+    char* const* argv;
+    int null_input;   // "/dev/null" for reading
+    int null_output;  // "/dev/null" for writing
+    int report;       // write end of the pipe that carries a failed exec's errno
+    pid_t parent;
+    struct sigaction default_action;
+    sigset_t no_signals;
+};
+
+// Tells the parent why the start failed and ends the new process.
+[[noreturn]] void start_failed(const StartPlan& plan, int error) {
+    while (write(plan.report, &error, sizeof error) < 0 && errno == EINTR) {
+    }
+    _exit(127);
+}
+
+// Runs in the new process: turns it into the program or ends it.
+[[noreturn]] void become_program(const StartPlan& plan) {
+    // The signals as a freshly started program expects them: each at its
+    // default action (our handlers and what we ignore are not passed on),
+    // none blocked, the last step before exec.
+    for (int signal = 1; signal < NSIG; ++signal) {
+        if (signal != SIGKILL && signal != SIGSTOP) sigaction(signal, &plan.default_action, nullptr);
+    }
+    // A process group of its own, led by the program, so that ending the
+    // group ends whatever it starts.
+    if (setpgid(0, 0) != 0) start_failed(plan, errno);
+#ifdef __linux__
+    // The program dies with ours even when ours is killed outright (the
+    // signal is sent when the thread that started it ends: the user-interface
+    // thread, which lives as long as the program). Had ours already died
+    // before this was set, nothing would send it: then stop here.
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) start_failed(plan, errno);
+    if (getppid() != plan.parent) _exit(127);
+#endif
+    if (dup2(plan.null_input, 0) < 0 || dup2(plan.null_output, 1) < 0 || dup2(plan.null_output, 2) < 0) {
+        start_failed(plan, errno);
+    }
+    // dup2() onto itself (our own stream was closed) keeps close-on-exec.
+    for (int stream = 0; stream < 3; ++stream) fcntl(stream, F_SETFD, 0);
+    sigprocmask(SIG_SETMASK, &plan.no_signals, nullptr);
+    execve(plan.program, plan.argv, environ);
+    start_failed(plan, errno);
+}
+
+// A pipe whose ends are not inherited by started programs; false with errno set.
+bool make_pipe(int ends[2]) {
+#ifdef __linux__
+    return pipe2(ends, O_CLOEXEC) == 0;
+#else
+    if (pipe(ends) != 0) return false;
+    fcntl(ends[0], F_SETFD, FD_CLOEXEC);
+    fcntl(ends[1], F_SETFD, FD_CLOEXEC);
+    return true;
+#endif
+}
+
+void close_all(std::initializer_list<int> fds) {
+    for (const int fd : fds) {
+        if (fd >= 0) close(fd);
+    }
+}
+
+}  // namespace
+
 int ChildProgram::start(const NativeString& program, const std::vector<NativeString>& arguments) {
     stop();
     end_ = End{};
@@ -209,28 +285,59 @@ int ChildProgram::start(const NativeString& program, const std::vector<NativeStr
     for (const NativeString& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
-    posix_spawn_file_actions_t streams;
-    posix_spawn_file_actions_init(&streams);
-    posix_spawn_file_actions_addopen(&streams, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&streams, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&streams, 2, "/dev/null", O_WRONLY, 0);
-    // A process group of its own, led by the program, with the signals as a
-    // freshly started program expects them.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    sigset_t signals;
-    sigemptyset(&signals);
-    posix_spawnattr_setsigmask(&attributes, &signals);
-    sigfillset(&signals);
-    posix_spawnattr_setsigdefault(&attributes, &signals);
+    StartPlan plan{};
+    plan.program = program.c_str();
+    plan.argv = argv.data();
+    plan.null_input = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    plan.null_output = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    int report[2] = {-1, -1};
+    if (plan.null_input < 0 || plan.null_output < 0 || !make_pipe(report)) {
+        const int error = errno;
+        close_all({plan.null_input, plan.null_output});
+        return error;
+    }
+    plan.report = report[1];
+    plan.parent = getpid();
+    plan.default_action.sa_handler = SIG_DFL;
+    sigemptyset(&plan.default_action.sa_mask);
+    sigemptyset(&plan.no_signals);
 
-    pid_t pid = 0;
-    const int error = posix_spawn(&pid, program.c_str(), &streams, &attributes, argv.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&streams);
-    if (error != 0) return error;
+    // No signal handler of ours may run in the new process before its
+    // signals are reset: every signal waits until then (in our program until
+    // fork() has returned).
+    sigset_t all_signals;
+    sigset_t previous_mask;
+    sigfillset(&all_signals);
+    pthread_sigmask(SIG_SETMASK, &all_signals, &previous_mask);
+    const pid_t pid = fork();
+    if (pid == 0) become_program(plan);
+    const int fork_error = errno;
+    pthread_sigmask(SIG_SETMASK, &previous_mask, nullptr);
+    close_all({plan.null_input, plan.null_output, report[1]});
+    if (pid < 0) {
+        close(report[0]);
+        return fork_error;
+    }
+
+    // The pipe closes unread when exec succeeds; otherwise it carries the error.
+    int child_error = 0;
+    ssize_t got = 0;
+    do {
+        got = read(report[0], &child_error, sizeof child_error);
+    } while (got < 0 && errno == EINTR);
+    const int read_error = errno;
+    close(report[0]);
+    if (got != 0) {
+        // A failed start; or, should the pipe itself fail, a program of
+        // unknown state, which is not kept.
+        const bool reported = got == static_cast<ssize_t>(sizeof child_error) && child_error != 0;
+        if (!reported) kill(pid, SIGKILL);
+        int status = 0;
+        while (waitpid(pid, &status, 0) == -1 && errno == EINTR) {
+        }
+        if (reported) return child_error;
+        return got < 0 && read_error != 0 ? read_error : EIO;
+    }
     pid_ = pid;
     running_ = true;
     link();
@@ -323,7 +430,7 @@ std::string start_error_text(int error) {
     case ENFILE:
         return "открыто слишком много файлов";
     case EIO:
-        return "ошибка ввода-вывода";
+        return "файл программы не удаётся прочитать (ошибка ввода-вывода)";
     default:
         return code_text("системная ошибка с кодом ", error);
     }

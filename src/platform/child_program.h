@@ -6,8 +6,12 @@
 
 // Another program run by ours, together with every process it starts: on
 // POSIX systems it leads a process group of its own, on Windows it runs in a
-// job object of its own, so that ending it ends its children too. Nothing
-// here blocks unless it says so; everything runs on one thread.
+// job object of its own, so that ending it ends its children too. Should our
+// program be killed outright, with no chance to stop it, the job ends with it
+// on Windows; on Linux the program itself is killed with ours, but what it
+// started and left running lives on. Nothing here blocks unless it says so;
+// everything runs on one thread, the one that lives as long as the program
+// (on Linux the program is killed when the thread that started it ends).
 
 namespace qv {
 

@@ -35,13 +35,6 @@ QString started(ChildProgram& child, const QString& program, const QStringList& 
 
 }  // namespace
 
-bool QtProcessRunner::run_and_wait(const QString& program, const QStringList& arguments) {
-    ChildProgram child;
-    if (!started(child, program, arguments).isEmpty()) return false;
-    child.wait();
-    return !child.end().abnormal;
-}
-
 ProcessRun QtProcessRunner::run_with_progress(const QString& program, const QStringList& arguments,
                                               const QString& caption, const QString& label) {
     ChildProgram child;
@@ -65,8 +58,9 @@ ProcessRun QtProcessRunner::run_with_progress(const QString& program, const QStr
     });
     progress.show();
     poll.start();
-    // The loop also ends when the application quits: the program is then
-    // stopped as by "Отмена".
+    // The loop also ends when the application quits, a loop started after
+    // that does not wait at all (QCoreApplication::exit() ends every loop):
+    // the program is then stopped as by "Отмена".
     if (!child.ended()) wait.exec();
     poll.stop();
     progress.hide();

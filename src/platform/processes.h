@@ -14,7 +14,7 @@ struct ProcessRun {
         not_started,  // the program could not be started (missing, not executable, …)
         finished,     // it ended by itself; see exit_code
         crashed,      // it ended abnormally (killed by a signal, crashed)
-        cancelled,    // the user pressed "Отмена" and the program was stopped
+        cancelled,    // "Отмена" was pressed, or our program is ending: the program was stopped
     };
     Status status = Status::not_started;
     int exit_code = 0;  // the program's exit code when finished
@@ -30,22 +30,19 @@ public:
     // one argument exactly as given (no shell, nothing re-split or
     // interpreted), without a console window and without the caller's
     // standard streams, in the caller's environment and current folder; then
-    // waits, with no time limit, until it ends. The program leads a process
-    // group (on Windows: a job) of its own: whatever it leaves running when it
-    // ends is ended with it. True when it started and ran to its end.
-    virtual bool run_and_wait(const QString& program, const QStringList& arguments) = 0;
-    // Starts `program` as run_and_wait does and waits without a time limit
-    // while a modal progress dialog (window title `caption`, text `label`,
-    // button "Отмена") keeps the program's windows painted and blocks their
-    // input. "Отмена" stops the program and every process it started at once
-    // (as does the program's exit).
+    // waits, with no time limit, until it ends, while a modal progress dialog
+    // (window title `caption`, text `label`, button "Отмена") keeps the
+    // program's windows painted and blocks their input. The program leads a
+    // process group (on Windows: a job) of its own: whatever it leaves
+    // running when it ends is ended with it. "Отмена" stops the program and
+    // every process it started at once, and so does the end of every event
+    // loop (QCoreApplication::exit(), as when our program is ending).
     virtual ProcessRun run_with_progress(const QString& program, const QStringList& arguments,
                                          const QString& caption, const QString& label) = 0;
 };
 
 class QtProcessRunner final : public ProcessRunner {
 public:
-    bool run_and_wait(const QString& program, const QStringList& arguments) override;
     ProcessRun run_with_progress(const QString& program, const QStringList& arguments, const QString& caption,
                                  const QString& label) override;
 };

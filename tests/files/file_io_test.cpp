@@ -215,6 +215,8 @@ TEST(FileReading, OnlyRegularFilesAreRead) {
         {socket_path, "по этому пути находится сокет, а не файл."},
         {folder / "folder.json", "по этому пути находится папка."},
         {folder / "loop.json", "слишком много символических ссылок"},
+        // A regular file whose reading fails at once (an input-output error).
+        {"/proc/self/mem", "файл не удаётся прочитать (ошибка ввода-вывода)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.string());

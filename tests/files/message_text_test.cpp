@@ -97,6 +97,12 @@ TEST(MessageText, SystemErrorsInRussianWords) {
         EXPECT_TRUE(text.starts_with(c.text)) << text;
         EXPECT_TRUE(testing::speaks_russian(text)) << text;
     }
+    // An input-output error while a file is read is the file's, not the disk's.
+    const std::error_code io = std::make_error_code(std::errc::io_error);
+    EXPECT_EQ(system_error_text(io, FileAction::reading), "файл не удаётся прочитать (ошибка ввода-вывода)");
+    EXPECT_EQ(system_error_text(io), "ошибка ввода-вывода (возможно, диск неисправен или отключён)");
+    EXPECT_EQ(system_error_text(std::make_error_code(std::errc::permission_denied), FileAction::reading),
+              "нет прав доступа");
     // The system's own code, in the system's category too.
     EXPECT_EQ(system_error_text(std::error_code(ENOENT, std::system_category())), "файл или папка не существует");
     EXPECT_EQ(system_error_text(std::error_code(123456, std::generic_category())), "ошибка системы (код 123456)");

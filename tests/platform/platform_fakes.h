@@ -121,10 +121,6 @@ public:
     RecordingProcessRunner(const RecordingProcessRunner&) = delete;
     RecordingProcessRunner& operator=(const RecordingProcessRunner&) = delete;
 
-    bool run_and_wait(const QString& program, const QStringList& arguments) override {
-        runs.emplace_back(program, arguments);
-        return result;
-    }
     ProcessRun run_with_progress(const QString& program, const QStringList& arguments, const QString& caption,
                                  const QString& label) override {
         runs.emplace_back(program, arguments);
@@ -133,9 +129,8 @@ public:
         return outcome;
     }
 
-    // Every start, by either function, with its arguments.
+    // Every start with its arguments.
     std::vector<std::pair<QString, QStringList>> runs;
-    bool result = true;
     // run_with_progress: the progress dialog's caption and text of each run,
     // what the run reports, and what the program does while it runs (e.g.
     // writes the document a generator would), unless it did not start.

@@ -29,10 +29,18 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
+
+#ifndef Q_OS_WIN
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+#endif
 
 namespace qv {
 namespace {
@@ -67,7 +75,8 @@ TEST(Services, InstalledFakesReplaceTheQtImplementationsForTheirLifetime) {
         settings_store().write_string(QStringLiteral("Quorvel_v_2.1"), QStringLiteral("MRU1"), QStringLiteral("a"));
         EXPECT_EQ(settings.read_string(QStringLiteral("Quorvel_v_2.1"), QStringLiteral("MRU1")), "a");
 
-        process_runner().run_and_wait(QStringLiteral("gen"), {QStringLiteral("x")});
+        process_runner().run_with_progress(QStringLiteral("gen"), {QStringLiteral("x")}, QStringLiteral("Вывод отчёта"),
+                                           QStringLiteral("Ждите"));
         ASSERT_EQ(runner.runs.size(), 1u);
         shell().open_file(QStringLiteral("/tmp/QuorvelReport.docx"));
         EXPECT_EQ(opener.opened_files, QStringList{QStringLiteral("/tmp/QuorvelReport.docx")});
@@ -366,13 +375,13 @@ TEST(Services, ProcessGetsEveryArgumentAsGivenAndIsAwaited) {
         QStringLiteral("-c"), QStringLiteral("sleep 0.2; printf '[%s]\\n' \"$@\" > \"$0\""), out,
         QStringLiteral("/папка с пробелами/QuorvelReport.docx"), QString(), QStringLiteral("\"quoted\" $HOME; ls"),
     };
-    EXPECT_TRUE(QtProcessRunner().run_and_wait(QStringLiteral("/bin/sh"), arguments));
+    const ProcessRun run =
+        QtProcessRunner().run_with_progress(QStringLiteral("/bin/sh"), arguments, QString(), QString());
+    EXPECT_EQ(run.status, ProcessRun::Status::finished);
     QFile file(out);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()),
               QStringLiteral("[/папка с пробелами/QuorvelReport.docx]\n[]\n[\"quoted\" $HOME; ls]\n"));
-
-    EXPECT_FALSE(QtProcessRunner().run_and_wait(dir.filePath(QStringLiteral("Brevantix.exe")), {}));
 }
 
 // A run with the progress dialog reports how the program ended.
@@ -430,7 +439,8 @@ TEST(Services, ProgramsEndTogetherWithWhatTheyStarted) {
     QTemporaryDir dir;
     const QString pid_file = dir.filePath(QStringLiteral("child.pid"));
     const QStringList script = {QStringLiteral("-c"), QStringLiteral("sleep 30 & echo $! > \"$0\""), pid_file};
-    EXPECT_TRUE(QtProcessRunner().run_and_wait(QStringLiteral("/bin/sh"), script));
+    EXPECT_EQ(QtProcessRunner().run_with_progress(QStringLiteral("/bin/sh"), script, QString(), QString()).status,
+              ProcessRun::Status::finished);
     EXPECT_TRUE(testing::process_ended_soon(testing::process_id_in(pid_file)));
 
     QFile::remove(pid_file);
@@ -445,6 +455,60 @@ TEST(Services, ProgramsEndTogetherWithWhatTheyStarted) {
     stop_child_programs();  // what the exit runs
     EXPECT_TRUE(program.ended());
     EXPECT_TRUE(testing::process_ended_soon(child));
+}
+
+// Should our program be killed outright (SIGKILL: no clean-up of ours runs),
+// the program it started is killed with it. The statement runs in a process
+// of its own, this test program started afresh, whose parent is this one.
+TEST(Services, AProgramDiesWithOursWhenOursIsKilled) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto pid_file = [](pid_t test_process) {
+        return QDir::temp().filePath(QStringLiteral("quorvel-started-by-%1.pid").arg(test_process));
+    };
+    QFile::remove(pid_file(::getpid()));
+    EXPECT_EXIT(
+        {
+            const QString file = pid_file(::getppid());
+            ChildProgram program;
+            if (program.start("/bin/sh", {"-c", "echo $$ > \"$0\"; exec sleep 30", QFile::encodeName(file).toStdString()}) ==
+                0) {
+                const QDeadlineTimer deadline(10000);
+                while (QFileInfo(file).size() == 0 && !deadline.hasExpired()) QThread::msleep(5);
+                ::kill(::getpid(), SIGKILL);
+            }
+            std::_Exit(1);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    const qint64 started = testing::process_id_in(pid_file(::getpid()));
+    QFile::remove(pid_file(::getpid()));
+    ASSERT_NE(started, 0);
+    EXPECT_TRUE(testing::process_ended_soon(started));
+}
+
+// A started program gets the signals as a freshly started one expects them,
+// at their default actions and none blocked, whatever ours does with them.
+TEST(Services, AProgramStartsWithTheSignalsAtTheirDefaults) {
+    struct sigaction hangup_before {};
+    sigaction(SIGHUP, nullptr, &hangup_before);
+    std::signal(SIGHUP, SIG_IGN);
+    sigset_t term;
+    sigset_t mask_before;
+    sigemptyset(&term);
+    sigaddset(&term, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &term, &mask_before);
+    const auto run = [](const QString& script) {
+        return QtProcessRunner().run_with_progress(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}, QString(),
+                                                   QString());
+    };
+    const ProcessRun hangup = run(QStringLiteral("kill -HUP $$; sleep 5"));
+    const ProcessRun terminate = run(QStringLiteral("kill -TERM $$; sleep 5"));
+    pthread_sigmask(SIG_SETMASK, &mask_before, nullptr);
+    sigaction(SIGHUP, &hangup_before, nullptr);
+
+    EXPECT_EQ(hangup.status, ProcessRun::Status::crashed);
+    EXPECT_EQ(hangup.error_text, QStringLiteral("процесс завершён сигналом 1 (обрыв связи)"));
+    EXPECT_EQ(terminate.status, ProcessRun::Status::crashed);
+    EXPECT_EQ(terminate.error_text, QStringLiteral("процесс завершён сигналом 15 (запрос на завершение)"));
 }
 
 // While the program runs a modal progress dialog is up; "Отмена" stops the

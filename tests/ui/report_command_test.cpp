@@ -1,11 +1,13 @@
 #include "ui/commands/report_command.h"
 
 #include "analysis/calculation.h"
+#include "platform/ending_signals.h"
 #include "platform/platform_fakes.h"
 #include "platform/process_checks.h"
 #include "records/records.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,9 +18,16 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <limits>
 #include <ostream>
+#include <string>
 #include <utility>
+
+#ifndef Q_OS_WIN
+#include <signal.h>
+#include <unistd.h>
+#endif
 
 static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
@@ -268,21 +277,93 @@ TEST_F(ReportCommand, RefusalsBeforeTheStartStartNothing) {
     }
 }
 
-// Old files that cannot be deleted and a values file that cannot be written
-// stop the command with a message naming the file.
-TEST_F(ReportCommand, FilesThatCannotBeReplacedStopTheCommand) {
+// A folder in the place of a file the command needs or writes is said as a
+// folder (not as a missing file, nor with a system's English words) and is
+// left as it is; nothing is started.
+TEST_F(ReportCommand, FoldersInTheFilesPlacesAreSaidAsFolders) {
+    testing::RecordingProcessRunner runner;
+    const QString layout_35 = folder + QStringLiteral("quorvel_SP35_layout.json");
+    const QString again = QStringLiteral("\n\nУдалите или переименуйте эту папку и повторите вывод отчёта.");
+    const struct {
+        QString path;
+        int code;
+        QString message;
+    } cases[] = {
+        {files.generator, code_sp266,
+         "На месте программы формирования отчёта «" + files.generator +
+             "» находится папка, а не файл программы.\n\nУдалите или переименуйте эту папку, поместите на её место "
+             "программу и повторите вывод отчёта."},
+        {files.template_document, code_sp266,
+         "На месте шаблона отчёта «" + files.template_document +
+             "» находится папка, а не файл шаблона.\n\nУдалите или переименуйте эту папку, поместите на её место "
+             "шаблон и повторите вывод отчёта."},
+        {layout_35, code_sp35,
+         "На месте файла макета отчёта «" + layout_35 +
+             "» находится папка, а не файл макета.\n\nУдалите или переименуйте эту папку, поместите на её место "
+             "файл макета и повторите вывод отчёта."},
+        {files.document, code_sp266,
+         "На месте файла «" + files.document + "», который вывод отчёта записывает заново, находится папка, а не файл." +
+             again},
+        {files.values, code_sp266,
+         "На месте файла «" + files.values + "», который вывод отчёта записывает заново, находится папка, а не файл." +
+             again},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        install_generator("");
+        QFile::remove(c.path);
+        ASSERT_TRUE(QDir(folder).mkpath(c.path + QStringLiteral("/inside")));
+        boxes.shown.clear();
+        EXPECT_EQ(report(c.code), ReportOutcome::refused);
+        EXPECT_EQ(boxes.shown,
+                  (std::vector<ShownBox>{{ShownBox::Kind::error, c.message, QStringLiteral("Вывод отчёта")}}));
+        EXPECT_TRUE(QFileInfo(c.path + QStringLiteral("/inside")).isDir());
+        ASSERT_TRUE(QDir(c.path).removeRecursively());
+        SetUp();  // puts back the file the folder replaced
+    }
+    EXPECT_TRUE(runner.runs.empty());
+    EXPECT_TRUE(shell.opened_files.isEmpty());
+}
+
+// A folder that the generator makes in the document's place is no document:
+// the message says that a folder stands there, and the folder stays.
+TEST_F(ReportCommand, AFolderTheGeneratorMadeInTheDocumentsPlaceIsSaidAndKept) {
+    const QString generator = "«" + files.generator + "»";
+    const QString document = "«" + files.document + "»";
+    const QString folder_note = "\n\nНа месте документа " + document +
+                                " находится папка, а не файл: удалите или переименуйте её, прежде чем повторить вывод "
+                                "отчёта.";
+    const struct {
+        QByteArray script;
+        QString message;
+    } cases[] = {
+        {"mkdir \"$1\"; : > \"$1/part\"",
+         "Программа формирования отчёта " + generator + " завершилась, но не создала документ " + document + "." +
+             folder_note},
+        {"mkdir \"$1\"; : > \"$1/part\"; exit 2",
+         "Программа формирования отчёта " + generator + " завершилась с ошибкой (код 2). Отчёт не сформирован." +
+             folder_note},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script.toStdString());
+        install_generator(c.script);
+        boxes.shown.clear();
+        EXPECT_EQ(report(), ReportOutcome::refused);
+        EXPECT_EQ(boxes.shown,
+                  (std::vector<ShownBox>{{ShownBox::Kind::error, c.message, QStringLiteral("Вывод отчёта")}}));
+        EXPECT_TRUE(QFileInfo::exists(files.document + QStringLiteral("/part")));
+        ASSERT_TRUE(QDir(files.document).removeRecursively());
+    }
+    EXPECT_TRUE(shell.opened_files.isEmpty());
+}
+
+// A values file that cannot be written stops the command with a message
+// naming the file.
+TEST_F(ReportCommand, AValuesFileThatCannotBeWrittenStopsTheCommand) {
     testing::RecordingProcessRunner runner;
     install_generator("");
-    // A folder in the document's place cannot be deleted, even by root.
-    ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("QuorvelReport.docx/open")));
-    EXPECT_EQ(report(), ReportOutcome::refused);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].text.startsWith("Не удалось удалить файл «" + files.document + "»"))
-        << boxes.shown[0].text.toStdString();
-
     // A values file the writer refuses: the sets hold a number that is not
     // finite, which no file may carry.
-    ASSERT_TRUE(QDir(files.document).removeRecursively());
     const Calculated& c = calculated();
     StudCheckResultSP266 studs = c.stud_results_sp266;
     studs.row_results.front().S_Ed_r = std::numeric_limits<double>::infinity();
@@ -295,6 +376,76 @@ TEST_F(ReportCommand, FilesThatCannotBeReplacedStopTheCommand) {
     EXPECT_TRUE(runner.runs.empty());
     EXPECT_TRUE(shell.opened_files.isEmpty());
 }
+
+// A signal that ends the program while the generator runs (the program's own
+// signal handling, installed here as main() installs it): the report's event
+// loop is left, the generator and what it started are ended, the part of the
+// document it wrote is removed, and nothing is asked or opened.
+class ReportEndingSignal : public ReportCommand, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReportEndingSignal, EndsTheGeneratorAndLeavesNoDocument) {
+    const int number = GetParam();
+    install_generator("printf 'PK half' > \"$1\"\n"
+                      "sleep 1000 & echo $! > \"$(dirname \"$0\")/child.pid\"\n"
+                      "echo $$ > \"$(dirname \"$0\")/generator.pid\"\n"
+                      "wait");
+    const QString generator_pid = folder + QStringLiteral("generator.pid");
+    const QString child_pid = folder + QStringLiteral("child.pid");
+    // As a program started from a terminal has them (not ignored).
+    struct sigaction before {};
+    sigaction(number, nullptr, &before);
+    std::signal(number, SIG_DFL);
+    end_program_on_signals();
+
+    // Sent once the generator has begun the document and started its child;
+    // should the signal not end the run, the watchdog cancels it.
+    bool sent = false;
+    bool hung = false;
+    QTimer trigger;
+    QObject::connect(&trigger, &QTimer::timeout, [&] {
+        auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (sent || !progress || !progress->isVisible() || QFileInfo(generator_pid).size() == 0) return;
+        sent = true;
+        ::kill(::getpid(), number);
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        hung = true;
+        if (auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget())) {
+            progress->findChild<QPushButton*>()->click();
+        }
+    });
+    trigger.start(10);
+    watchdog.start(20000);
+    const ReportOutcome outcome = report();
+    trigger.stop();
+    watchdog.stop();
+    const int ended_by = ending_signal();
+
+    stop_ending_program_on_signals();
+    sigaction(number, &before, nullptr);
+    // Every event loop stays ended until exec() runs once more.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+
+    EXPECT_TRUE(sent);
+    EXPECT_FALSE(hung);
+    EXPECT_EQ(ended_by, number);
+    EXPECT_EQ(outcome, ReportOutcome::cancelled);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(shell.opened_files.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(files.document));
+    EXPECT_TRUE(testing::process_ended_soon(testing::process_id_in(generator_pid)));
+    EXPECT_TRUE(testing::process_ended_soon(testing::process_id_in(child_pid)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ReportEndingSignal, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == SIGTERM  ? "SIGTERM"
+                                                : info.param == SIGHUP ? "SIGHUP"
+                                                                       : "SIGINT");
+                         });
 
 #endif
 

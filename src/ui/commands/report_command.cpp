@@ -8,8 +8,10 @@
 #include "platform/processes.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
 
 namespace qv {
 namespace {
@@ -32,40 +34,61 @@ bool has_results(int code, const ReportResults& r) {
                               : has_report_results(r.results_sp35, r.stud_results_sp35);
 }
 
+// A folder in a file's place (a link to one is only a link).
+bool folder_at(const QString& path) {
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink();
+}
+
 // The generator, the template and the layout are outside files; the first one
-// missing is named.
+// missing is named, and so is a folder that stands in the place of one.
 bool outside_files_present(const ReportFiles& files) {
-    if (!QFileInfo(files.generator).isFile()) {
-        refuse(QStringLiteral("Не найдена программа формирования отчёта %1.\n\nПоместите её в папку программы "
-                              "и повторите вывод отчёта.")
-                   .arg(quoted(files.generator)));
-        return false;
-    }
-    if (!QFileInfo(files.template_document).isFile()) {
-        refuse(QStringLiteral("Не найден шаблон отчёта %1.\n\nПоместите его в папку программы и повторите вывод "
-                              "отчёта.")
-                   .arg(quoted(files.template_document)));
-        return false;
-    }
-    if (!QFileInfo(files.layout).isFile()) {
-        refuse(QStringLiteral("Не найден файл макета отчёта %1.\n\nПоместите его в папку программы и повторите "
-                              "вывод отчёта.")
-                   .arg(quoted(files.layout)));
+    const struct {
+        const QString& path;
+        QString missing;
+        QString folder;
+    } outside[] = {
+        {files.generator,
+         QStringLiteral("Не найдена программа формирования отчёта %1.\n\nПоместите её в папку программы и повторите "
+                        "вывод отчёта."),
+         QStringLiteral("На месте программы формирования отчёта %1 находится папка, а не файл программы.\n\nУдалите "
+                        "или переименуйте эту папку, поместите на её место программу и повторите вывод отчёта.")},
+        {files.template_document,
+         QStringLiteral("Не найден шаблон отчёта %1.\n\nПоместите его в папку программы и повторите вывод отчёта."),
+         QStringLiteral("На месте шаблона отчёта %1 находится папка, а не файл шаблона.\n\nУдалите или "
+                        "переименуйте эту папку, поместите на её место шаблон и повторите вывод отчёта.")},
+        {files.layout,
+         QStringLiteral("Не найден файл макета отчёта %1.\n\nПоместите его в папку программы и повторите вывод "
+                        "отчёта."),
+         QStringLiteral("На месте файла макета отчёта %1 находится папка, а не файл макета.\n\nУдалите или "
+                        "переименуйте эту папку, поместите на её место файл макета и повторите вывод отчёта.")},
+    };
+    for (const auto& file : outside) {
+        const QFileInfo info(file.path);
+        if (info.isFile()) continue;
+        refuse((info.isDir() ? file.folder : file.missing).arg(quoted(file.path)));
         return false;
     }
     return true;
 }
 
 // Removes what an earlier report left, so that a document found after the
-// generator has run is its work of this run.
+// generator has run is its work of this run. A folder in the file's place is
+// not removed: the user is asked to see to it.
 bool previous_file_removed(const QString& path) {
-    QFileInfo info(path);
+    const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) return true;
-    QFile file(path);
-    if (file.remove()) return true;
+    if (folder_at(path)) {
+        refuse(QStringLiteral("На месте файла %1, который вывод отчёта записывает заново, находится папка, а не "
+                              "файл.\n\nУдалите или переименуйте эту папку и повторите вывод отчёта.")
+                   .arg(quoted(path)));
+        return false;
+    }
+    std::error_code error;
+    if (std::filesystem::remove(to_filesystem_path(path), error) || !error) return true;
     refuse(QStringLiteral("Не удалось удалить файл %1, оставшийся от прежнего вывода отчёта: %2.\n\nВозможно, "
                           "он открыт в другой программе. Закройте его и повторите вывод отчёта.")
-               .arg(quoted(path), file.errorString()));
+               .arg(quoted(path), QString::fromStdString(system_error_text(error))));
     return false;
 }
 
@@ -119,11 +142,13 @@ QString generator_failure(const ProcessRun& run, const ReportFiles& files) {
 
 // Removes what a generator that failed or was stopped may have begun, so
 // that no part of a document is taken for a report; false when it is still
-// there.
+// there. A folder in the document's place is no document and stays.
 bool unfinished_document_removed(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) return true;
-    return QFile::remove(path);
+    if (folder_at(path)) return true;
+    std::error_code error;
+    return std::filesystem::remove(to_filesystem_path(path), error) || !error;
 }
 
 }  // namespace
@@ -173,9 +198,19 @@ ReportOutcome make_report(int code, bool results_current, const ReportResults& r
         return ReportOutcome::cancelled;
     }
     if (const QString failure = generator_failure(run, files); !failure.isEmpty()) {
-        if (unfinished_document_removed(files.document)) return refuse(failure);
-        return refuse(failure + QStringLiteral("\n\nНезавершённый документ %1 удалить не удалось: удалите его вручную.")
-                                    .arg(quoted(files.document)));
+        // A folder that the generator made in the document's place is no
+        // unfinished document: it stays, and the message says so.
+        if (folder_at(files.document)) {
+            return refuse(failure + QStringLiteral("\n\nНа месте документа %1 находится папка, а не файл: удалите "
+                                                   "или переименуйте её, прежде чем повторить вывод отчёта.")
+                                        .arg(quoted(files.document)));
+        }
+        if (!unfinished_document_removed(files.document)) {
+            return refuse(failure + QStringLiteral("\n\nНезавершённый документ %1 удалить не удалось: удалите его "
+                                                   "вручную.")
+                                        .arg(quoted(files.document)));
+        }
+        return refuse(failure);
     }
 
     if (!shell().open_file(files.document)) {

@@ -41,7 +41,8 @@ enum class ReportOutcome {
     opened,     // the document was made and handed to the user's application
     refused,    // a message has said why; nothing was opened (a document that
                 // the user's application could not open stays for the user)
-    cancelled,  // the user stopped the generator; nothing was opened
+    cancelled,  // the user stopped the generator, or the program is ending
+                // (ending_signals.h); nothing was opened and nothing said
 };
 
 // The whole report command for the project's design code `code` (0 SP266,
@@ -57,7 +58,8 @@ enum class ReportOutcome {
 // opened. Every refusal and failure is said in a message naming the file, and
 // nothing is opened then. A generator that is stopped, fails (exit code other
 // than 0, a crash) or leaves an empty document leaves no document behind: what
-// it began is removed. Exceptions other than the values writer's
+// it began is removed. A folder in the place of one of the files is said as a
+// folder and never removed. Exceptions other than the values writer's
 // ProjectFileError are left to the command's catch boundary.
 ReportOutcome make_report(int code, bool results_current, const ReportResults& results, const QString& folder);
 
