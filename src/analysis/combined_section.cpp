@@ -1,6 +1,7 @@
 #include "analysis/combined_section.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "analysis/number_text.h"
@@ -163,22 +164,35 @@ PlasticNeutralAxis CombinedSectionSP266::find_plastic_neutral_axis() const {
     const auto [R_y, R_b, b_eff, t_sl, A_b, D, b_f, t_f, t_fl, h_w, t_w, A_w, A_fu, A_fl, y3] = d;
 
     // A depth on a boundary between two ranges may come out a rounding error
-    // beyond it in both formulas; the moment is the same either side.
-    const double tol = 1e-9 * (y3 + t_fl);
+    // beyond it in both formulas; the moment is the same either side. Each
+    // range allows for that in proportion to its own slab or plate: a slab far
+    // above the steel (a huge gap) must not let a depth beyond the slab pass
+    // for one within it, which a tolerance scaled with the whole section would.
+    // The depths within the steel are sums at the depth of the steel itself,
+    // so their ranges also allow for the rounding at that depth (negligible
+    // but for a gap of millions of millimetres). The steel ranges border on
+    // each other, and a depth a rounding error into the neighbouring plate
+    // gives the same moment; the slab range borders on the gap, where it
+    // would not, and is computed at the slab's own size.
+    const double steel_rounding = 16 * std::numeric_limits<double>::epsilon() * (y3 + t_fl);
+    const double tol_slab = 1e-9 * t_sl;
+    const double tol_upper_flange = 1e-9 * t_f + steel_rounding;
+    const double tol_web = 1e-9 * h_w + steel_rounding;
+    const double tol_lower_flange = 1e-9 * t_fl + steel_rounding;
 
     const double x0 = (A_w + A_fl + A_fu) * R_y / (b_eff * R_b);
-    if (x0 >= -tol && x0 <= t_sl + tol) return {0, x0};
+    if (x0 >= -tol_slab && x0 <= t_sl + tol_slab) return {0, x0};
 
     const double x1 = (R_y * D * b_f + R_y * A_w + R_y * (D + t_f) * b_f + R_y * A_fl - R_b * A_b) / (2 * b_f * R_y);
-    if (x1 >= D - tol && x1 < D + t_f) return {1, x1};
+    if (x1 >= D - tol_upper_flange && x1 < D + t_f) return {1, x1};
 
     const double x2 =
         (R_y * (D + t_f) * t_w + R_y * A_fl + R_y * y3 * t_w - R_b * A_b - R_y * A_fu) / (2 * t_w * R_y);
-    if (x2 >= D + t_f - tol && x2 <= y3 + tol) return {2, x2};
+    if (x2 >= D + t_f - tol_web && x2 <= y3 + tol_web) return {2, x2};
 
     const double b_fl = A_fl / t_fl;
     const double x3 = (R_y * b_fl * (2 * y3 + t_fl) - R_b * A_b - R_y * (A_fu + A_w)) / (2 * R_y * b_fl);
-    if (x3 >= y3 - tol && x3 <= y3 + t_fl + tol) return {3, x3};
+    if (x3 >= y3 - tol_lower_flange && x3 <= y3 + t_fl + tol_lower_flange) return {3, x3};
 
     throw CalculationError(
         "Не удалось найти пластическую нейтральную ось комбинированного сечения: проверьте размеры сечений и "

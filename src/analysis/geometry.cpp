@@ -1,7 +1,10 @@
 #include "analysis/geometry.h"
 
 #include <cmath>
+#include <string>
 
+#include "analysis/number_text.h"
+#include "analysis/record_check.h"
 #include "materials/calculation_error.h"
 
 namespace qv {
@@ -28,6 +31,23 @@ double SystemGeometry::get_trib_width(int divisor) const {
     return (0.5 * spacing_right_ + (end_beam_ ? spacing_left_ : 0.5 * spacing_left_)) / divisor;
 }
 
+void SystemGeometry::throw_too_many_elements(int segments, double count) const {
+    static_assert(max_elements_per_segment == 200000, "the message names the limit");
+    // The segment gets the even number of elements at or above count.
+    const double elements = std::fmod(count, 2.0) == 0 ? count : count + 1;
+    std::string message = "Слишком много расчётных сечений: при значениях полей \"";
+    message += project_field_caption(&ProjectRecord::span);
+    message += "\" = " + field_value_text(span_) + " и \"";
+    message += project_field_caption(&ProjectRecord::max_elem_length);
+    message += "\" = " + field_value_text(max_elem_length_) + " число элементов ";
+    message += segments == 1 ? std::string("на участке балки между опорами")
+                             : "на каждом из " + std::to_string(segments) + " участков балки между опорами";
+    message += std::isfinite(elements) ? " — " + format_fixed(elements, 0) : std::string(" бесконечно велико");
+    message += ", а допускается не более 200 000. Увеличьте максимальное расстояние между расчётными сечениями "
+               "или уменьшите пролёт.";
+    throw CalculationError(message);
+}
+
 void SystemGeometry::build_nodes() {
     check_propp_supps_count(propp_supps_count_);
     if (!std::isfinite(span_) || span_ <= 0) {
@@ -42,11 +62,7 @@ void SystemGeometry::build_nodes() {
     // One is added before truncation, so the element is strictly shorter than
     // max_elem_length even when the segment is an exact multiple of it.
     const double count = std::trunc(segment / max_elem_length_ + 1.0);
-    if (!(count <= max_elements_per_segment)) {
-        throw CalculationError(
-            "Максимальное расстояние между расчётными сечениями слишком мало: участок балки между опорами "
-            "делится более чем на 200 000 элементов. Увеличьте это расстояние.");
-    }
+    if (!(count <= max_elements_per_segment)) throw_too_many_elements(segments, count);
     int elements = static_cast<int>(count);
     if (elements % 2 != 0) ++elements;
     const double h = segment / elements;

@@ -50,6 +50,9 @@ public:
 
 private:
     void build_nodes();
+    // Refuses a segment that `count` elements would divide, naming the span
+    // and the spacing of calculation sections by their fields.
+    [[noreturn]] void throw_too_many_elements(int segments, double count) const;
 
     double max_elem_length_ = 0;
     bool end_beam_ = false;

@@ -18,18 +18,6 @@ namespace qv {
 
 namespace {
 
-// The shortest text that reads back to `value`, with the user's separator.
-std::string value_text(double value) {
-    if (std::isnan(value)) return "не число";
-    if (std::isinf(value)) return value < 0 ? "минус бесконечность" : "бесконечность";
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    std::string text(buffer.data(), result.ptr);
-    const std::size_t dot = text.find('.');
-    if (dot != std::string::npos) text.replace(dot, 1, decimal_separator());
-    return text;
-}
-
 std::string_view without_trailing_colon(std::string_view caption) {
     while (!caption.empty() && (caption.back() == ' ' || caption.back() == ':')) caption.remove_suffix(1);
     return caption;
@@ -49,10 +37,28 @@ void check_numbers(const Record& record) {
 
 }  // namespace
 
+std::string field_value_text(double value) {
+    if (std::isnan(value)) return "не число";
+    if (std::isinf(value)) return value < 0 ? "минус бесконечность" : "бесконечность";
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    std::string text(buffer.data(), result.ptr);
+    const std::size_t dot = text.find('.');
+    if (dot != std::string::npos) text.replace(dot, 1, decimal_separator());
+    return text;
+}
+
+std::string_view project_field_caption(double ProjectRecord::*member) {
+    for (const NumberField<ProjectRecord>& field : project_number_fields()) {
+        if (field.member == member) return without_trailing_colon(field.caption);
+    }
+    return {};
+}
+
 std::string field_value_refusal(std::string_view caption, NumberCheck check, double value) {
     std::string text = "Недопустимое значение поля \"";
     text += without_trailing_colon(caption);
-    text += "\": " + value_text(value) + " (допустимый диапазон ";
+    text += "\": " + field_value_text(value) + " (допустимый диапазон ";
     text += range_text(check);
     text += ").";
     return text;

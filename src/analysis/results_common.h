@@ -11,10 +11,9 @@
 #include "analysis/geometry.h"
 #include "analysis/stage_forces.h"
 
-// What the results sets of both codes do alike: lists of positions and force
-// columns over the section results, the governing sections and their values
-// (what the main window's results grid shows), and the check that a computed
-// value is finite.
+// What the results sets of both codes do alike: the governing sections and
+// their values (what the main window's results grid shows), and the check that
+// a computed value is finite.
 //
 // A section result of either code begins with `node` (SpanNode) and
 // `stress_state`, then `forces` (SectionForces), and offers the ratios
@@ -130,26 +129,6 @@ struct GoverningValues {
 template <class Derived, class Result>
 class SectionResultsReadout {
 public:
-    // Positions (mm) of every section, of the end supports, and of the end and
-    // temporary supports.
-    std::vector<double> collect_section_x() const {
-        return collect_x([](const SpanNode&) { return true; });
-    }
-    std::vector<double> collect_support_x() const {
-        return collect_x([](const SpanNode& n) { return n.is_support; });
-    }
-    std::vector<double> collect_all_support_x() const {
-        return collect_x([](const SpanNode& n) { return n.is_support || n.is_temp_support; });
-    }
-
-    // One force column of every section, in node order.
-    std::vector<double> collect_column(double SectionForces::*column) const {
-        std::vector<double> values;
-        values.reserve(results().size());
-        for (const Result& r : results()) values.push_back(r.forces.*column);
-        return values;
-    }
-
     // Governing sections: the first of the largest ratios; nullptr for a set
     // without section results.
     const Result* find_governing_erection() const {
@@ -223,15 +202,6 @@ public:
 
 protected:
     const std::vector<Result>& results() const { return static_cast<const Derived&>(*this).section_results; }
-
-    template <class Select>
-    std::vector<double> collect_x(Select select) const {
-        std::vector<double> xs;
-        for (const Result& r : results()) {
-            if (select(r.node)) xs.push_back(r.node.x);
-        }
-        return xs;
-    }
 };
 
 // The most loaded stud row: the first of the largest |st_rat|; nullptr when

@@ -57,14 +57,18 @@ struct SectionForces {
     bool operator==(const SectionForces&) const = default;
 };
 
-struct StageForces {
-    int propp_supps_count = 0;
-    double span = 0;
-    BeamLoads loads;
-
+// The forces of one calculation. The line loads and the first-stage reactions
+// are the same at every section: the constructor works them out once, with
+// the expressions the operations below would otherwise evaluate at each x.
+class StageForces {
+public:
     StageForces() = default;
     // Throws CalculationError for a number of props outside 0..3.
     StageForces(int propp_supps_count, double span, const BeamLoads& loads);
+
+    int get_propp_supps_count() const { return propp_supps_count_; }
+    double get_span() const { return span_; }
+    const BeamLoads& get_loads() const { return loads_; }
 
     // Position of prop i (1..n).
     double prop_position(int i) const;
@@ -107,6 +111,34 @@ struct StageForces {
     // part f_DL of 2d) by the composite stiffness; the total deflection holds
     // the permanent loads in full and the long-term part of the live load.
     SectionForces section_forces(const SpanNode& node, double stiffness_steel, double stiffness_combined) const;
+
+private:
+    // A uniform load with the first-stage reactions it gives.
+    struct PropLoad {
+        double q = 0;
+        SupportReactions reactions;
+    };
+
+    PropLoad prop_load(double q) const;
+    double propped_moment(double x, const PropLoad& load) const;
+    double propped_shear(double x, const PropLoad& load) const;
+    // The first-stage deflection integral of `load` on its props.
+    double propped_deflection(double x, const PropLoad& load) const;
+
+    int propp_supps_count_ = 0;
+    double span_ = 0;
+    BeamLoads loads_;
+
+    // Worked out once by the constructor.
+    std::array<double, 5> prop_positions_{};  // index i: prop i (1..n)
+    PropLoad design_1a_;      // q_1a, factored first stage
+    PropLoad design_1b_;      // q_1b, factored first-stage permanent load
+    PropLoad normative_1a_;   // p_1a
+    PropLoad normative_1b_;   // p_1b
+    double design_2d_ = 0;    // q_2d
+    double design_DL_II_ = 0;
+    double normative_2d_ = 0;
+    double normative_DL_II_ = 0;
 };
 
 }  // namespace qv

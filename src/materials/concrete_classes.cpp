@@ -114,14 +114,14 @@ std::vector<std::string> concrete_class_names_sp35() { return class_names(lines_
 std::string concrete_class_line_sp266(int position) { return std::string(line_sp266(position)); }
 std::string concrete_class_line_sp35(int position) { return std::string(line_sp35(position)); }
 
-std::map<std::string, double> concrete_class_properties_sp266(int position) {
+ConcreteClassPropertiesSP266 concrete_class_properties_sp266(int position) {
     const ParsedLine p = parse_line(line_sp266(position), 3);
-    return {{"E_b", p.numbers[0]}, {"R_bn", p.numbers[1]}, {"R_btn", p.numbers[2]}};
+    return {p.numbers[0], p.numbers[1], p.numbers[2]};
 }
 
-std::map<std::string, double> concrete_class_properties_sp35(int position) {
+ConcreteClassPropertiesSP35 concrete_class_properties_sp35(int position) {
     const ParsedLine p = parse_line(line_sp35(position), 4);
-    return {{"E_b", p.numbers[0]}, {"R_b", p.numbers[1]}, {"R_bt", p.numbers[2]}, {"c_n", p.numbers[3]}};
+    return {p.numbers[0], p.numbers[1], p.numbers[2], p.numbers[3]};
 }
 
 ConcreteMaterialSP266::ConcreteMaterialSP266(int grade_index, double epsilon_b_lim, double phi_b_cr,

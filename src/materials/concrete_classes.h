@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,10 +26,27 @@ std::vector<std::string> concrete_class_names_sp35();
 std::string concrete_class_line_sp266(int position);
 std::string concrete_class_line_sp35(int position);
 
-// The numbers of the line at `position`: keys "E_b", "R_bn", "R_btn" (SP266)
-// or "E_b", "R_b", "R_bt", "c_n" (SP35). CalculationError outside the table.
-std::map<std::string, double> concrete_class_properties_sp266(int position);
-std::map<std::string, double> concrete_class_properties_sp35(int position);
+// The numbers of a class line of each table.
+struct ConcreteClassPropertiesSP266 {
+    double E_b = 0;
+    double R_bn = 0;   // normative compressive strength
+    double R_btn = 0;  // normative tensile strength
+
+    bool operator==(const ConcreteClassPropertiesSP266&) const = default;
+};
+
+struct ConcreteClassPropertiesSP35 {
+    double E_b = 0;
+    double R_b = 0;   // design compressive strength
+    double R_bt = 0;  // design tensile strength
+    double c_n = 0;   // creep measure, 1/MPa
+
+    bool operator==(const ConcreteClassPropertiesSP35&) const = default;
+};
+
+// The numbers of the line at `position`; CalculationError outside the table.
+ConcreteClassPropertiesSP266 concrete_class_properties_sp266(int position);
+ConcreteClassPropertiesSP35 concrete_class_properties_sp35(int position);
 
 // The concrete of an SP266 calculation.
 struct ConcreteMaterialSP266 {

@@ -1,6 +1,7 @@
 #include "materials/steel_section.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -9,14 +10,22 @@
 namespace qv {
 namespace {
 
-// Truncated toward zero; values beyond the int range saturate and NaN gives 0,
-// so absurd plate sizes cannot make the conversion undefined.
-int truncated_int(double v) {
+// Truncated toward zero; values beyond the range of Int saturate and NaN gives
+// 0, so absurd plate sizes cannot make the conversion undefined.
+template <class Int>
+Int truncated(double v) {
     if (std::isnan(v)) return 0;
-    if (v >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
+    if (v >= static_cast<double>(std::numeric_limits<Int>::max())) return std::numeric_limits<Int>::max();
+    if (v <= static_cast<double>(std::numeric_limits<Int>::min())) return std::numeric_limits<Int>::min();
+    return static_cast<Int>(v);
 }
+
+// Pixel coordinates of the sketch.
+int truncated_int(double v) { return truncated<int>(v); }
+
+// The dimensions of the welded name: 64 bits hold every plate size a record
+// may hold (up to 1e16 mm) with all its digits.
+std::string truncated_text(double v) { return std::to_string(truncated<std::int64_t>(v)); }
 
 }  // namespace
 
@@ -115,9 +124,7 @@ std::string WeldedSection::name() const {
     const double upper = upper_flange_width();
     const double lower = lower_flange_width();
     const double wider = upper >= lower ? upper : lower;
-    const auto height_text = std::to_string(truncated_int(section_height()));
-    const auto width_text = std::to_string(truncated_int(wider));
-    return "Св. " + height_text + "x" + width_text;
+    return "Св. " + truncated_text(section_height()) + "x" + truncated_text(wider);
 }
 
 double WeldedSection::upper_fibre_distance() const { return outline_[7].y - centroid_height(); }

@@ -185,12 +185,16 @@ TEST(BeamCheckSP266, ColumnsAndPositions) {
     const BeamResultsSP266 r = run(records);
 
     const double L = 17885;
-    EXPECT_EQ(r.collect_support_x(), (std::vector<double>{0, L}));
-    const std::vector<double> supports = r.collect_all_support_x();
+    std::vector<double> end_supports;
+    std::vector<double> supports;
+    for (const SectionResultSP266& s : r.section_results) {
+        if (s.node.is_support) end_supports.push_back(s.node.x);
+        if (s.node.is_support || s.node.is_temp_support) supports.push_back(s.node.x);
+    }
+    EXPECT_EQ(end_supports, (std::vector<double>{0, L}));
     ASSERT_EQ(supports.size(), 4u);
     EXPECT_NEAR(supports[1], L / 3, 1e-9);
     EXPECT_NEAR(supports[2], 2 * L / 3, 1e-9);
-    EXPECT_EQ(r.collect_section_x().size(), r.section_results.size());
 
     // Every column is the one the factories' own objects give at the node: the
     // objects built once give what a rebuild at each section gives.
@@ -198,26 +202,18 @@ TEST(BeamCheckSP266, ColumnsAndPositions) {
     const CombinedSectionSP266 section = input.make_combined_section(true);
     const double EI_steel = section.steel_material.E_st * section.steel_section().moment_of_inertia();
     const double EI_combined = section.n_b * section.E_b_eff * section.I_red;
-    const std::vector<double> M_1a = r.collect_column(&SectionForces::M_1a);
-    const std::vector<double> Q_total = r.collect_column(&SectionForces::Q_total);
-    const std::vector<double> R_2c = r.collect_column(&SectionForces::R_2c);
-    const std::vector<double> f_total = r.collect_column(&SectionForces::f_total);
     for (std::size_t i = 0; i < r.section_results.size(); i += 97) {
         const SectionForces expected = forces.section_forces(r.section_results[i].node, EI_steel, EI_combined);
         EXPECT_EQ(r.section_results[i].forces, expected) << i;
-        EXPECT_EQ(M_1a[i], expected.M_1a);
-        EXPECT_EQ(Q_total[i], expected.Q_total);
-        EXPECT_EQ(R_2c[i], expected.R_2c);
-        EXPECT_EQ(f_total[i], expected.f_total);
     }
     // Reactions stand at the supports only; a prop gives none in total.
-    const std::vector<double> R_total = r.collect_column(&SectionForces::R_total);
-    for (std::size_t i = 0; i < R_total.size(); ++i) {
+    for (std::size_t i = 0; i < r.section_results.size(); ++i) {
         const SpanNode& n = r.section_results[i].node;
+        const double R_total = r.section_results[i].forces.R_total;
         if (n.is_temp_support) {
-            EXPECT_NEAR(R_total[i], 0, 1e-6) << i;
+            EXPECT_NEAR(R_total, 0, 1e-6) << i;
         } else if (!n.is_support) {
-            EXPECT_EQ(R_total[i], 0) << i;
+            EXPECT_EQ(R_total, 0) << i;
         }
     }
 }
@@ -228,8 +224,7 @@ TEST(BeamCheckSP266, EmptySetIsSafe) {
     EXPECT_EQ(empty.find_governing_bending(), nullptr);
     EXPECT_EQ(empty.find_governing_rigid_plastic(), nullptr);
     EXPECT_EQ(empty.find_governing_shear(), nullptr);
-    EXPECT_TRUE(empty.collect_section_x().empty());
-    EXPECT_TRUE(empty.collect_column(&SectionForces::f_total).empty());
+    EXPECT_TRUE(empty.section_results.empty());
     EXPECT_EQ(empty.find_governing_values(), GoverningValues{});  // every value missing
     EXPECT_EQ(empty.fill_steel_grid()[0], "");
     EXPECT_EQ(empty.loads.steel_beam, 0);

@@ -302,22 +302,27 @@ TEST(BeamCheckSP35, SetHoldsTheCalculationsOwnObjects) {
     EXPECT_EQ(alone, own.section_results[7]);
 }
 
-TEST(BeamCheckSP35, ResultsSetReadOperations) {
+TEST(BeamCheckSP35, NodesAndReactionsOfOneProp) {
     ProjectRecords r = default_sp35();
     r.project.propp_supps_count = 1;
     r.project.max_elem_length = 9000;
     const BeamResultsSP35 results = run(r);
     // s = 8942.5, two elements a segment.
     const std::vector<double> x{0, 4471.25, 8942.5, 13413.75, 17885};
-    EXPECT_EQ(results.collect_section_x(), x);
-    EXPECT_EQ(results.collect_support_x(), (std::vector<double>{0, 17885}));
-    EXPECT_EQ(results.collect_all_support_x(), (std::vector<double>{0, 8942.5, 17885}));
-    const std::vector<double> reactions = results.collect_column(&SectionForces::R_2c);
-    ASSERT_EQ(reactions.size(), 5u);
-    EXPECT_EQ(reactions[1], 0.0);
-    EXPECT_EQ(reactions[2], -results.section_results[2].forces.R_1b);
-    EXPECT_EQ(results.collect_column(&SectionForces::M_total)[2], results.section_results[2].forces.M_total);
-    EXPECT_EQ(results.collect_column(&SectionForces::f_total).size(), 5u);
+    std::vector<double> xs;
+    std::vector<double> end_supports;
+    std::vector<double> supports;
+    for (const SectionResultSP35& s : results.section_results) {
+        xs.push_back(s.node.x);
+        if (s.node.is_support) end_supports.push_back(s.node.x);
+        if (s.node.is_support || s.node.is_temp_support) supports.push_back(s.node.x);
+    }
+    EXPECT_EQ(xs, x);
+    EXPECT_EQ(end_supports, (std::vector<double>{0, 17885}));
+    EXPECT_EQ(supports, (std::vector<double>{0, 8942.5, 17885}));
+    ASSERT_EQ(results.section_results.size(), 5u);
+    EXPECT_EQ(results.section_results[1].forces.R_2c, 0.0);
+    EXPECT_EQ(results.section_results[2].forces.R_2c, -results.section_results[2].forces.R_1b);
 }
 
 TEST(BeamCheckSP35, FindersTakeTheFirstOfEqualValues) {
@@ -350,8 +355,6 @@ TEST(BeamCheckSP35, EmptySetIsSafeAndMovable) {
     EXPECT_EQ(empty.find_governing_values(), GoverningValues{});  // every value missing
     EXPECT_EQ(empty.fill_steel_grid(), (std::array<std::string, 6>{}));
     EXPECT_EQ(empty.fill_combined_grid(), (std::array<std::string, 6>{}));
-    EXPECT_TRUE(empty.collect_section_x().empty());
-    EXPECT_TRUE(empty.collect_column(&SectionForces::M_1a).empty());
     EXPECT_EQ(empty.working_conditions, WorkingConditionFactors(0, 0, 0));
     EXPECT_EQ(empty.combined_sections[0].concrete_material.epsilon_shr, 0.0002);
 

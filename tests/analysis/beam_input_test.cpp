@@ -129,9 +129,9 @@ TEST(BeamInput, PrebuiltObjectsGiveTheSameResults) {
 
     const StageForces built = input.make_stage_forces(geometry, loads);
     const StageForces fresh = input.make_stage_forces();
-    EXPECT_EQ(fresh.propp_supps_count, 2);
-    EXPECT_EQ(fresh.span, 17885);
-    EXPECT_EQ(fresh.loads, built.loads);
+    EXPECT_EQ(fresh.get_propp_supps_count(), 2);
+    EXPECT_EQ(fresh.get_span(), 17885);
+    EXPECT_EQ(fresh.get_loads(), built.get_loads());
     EXPECT_EQ(fresh.moment_1b(5000), built.moment_1b(5000));
 
     EXPECT_EQ(input.make_shear_connection(geometry, concrete).rows, input.make_shear_connection().rows);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -119,6 +120,66 @@ TEST(CombinedSectionSP266, PlasticMomentInEachLocationOfTheNeutralAxis) {
         EXPECT_EQ(axis.location, c.location) << c.what;
         EXPECT_NEAR(axis.x, c.x, 1e-9) << c.what;
         EXPECT_NEAR(cs.M_pl / c.M_pl, 1.0, 1e-12) << c.what;
+    }
+}
+
+// The plastic moment of a neutral axis within the steel by a force balance
+// over the layers, taken about the top of the slab: the whole slab in
+// compression, the steel compressed from its top down by the area that
+// balances the rest in tension.
+double plastic_moment_axis_in_steel(const Plates& p, double t_sl, double gap, double b_eff) {
+    const double R_y = 345 / 1.025;
+    const double R_b = 18.5 / 1.3;
+    const double D = gap + t_sl;
+    struct Layer {
+        double top, height, width;
+    };
+    const Layer layers[] = {{D, p.t_u, p.b_u}, {D + p.t_u, p.h_w, p.t_w}, {D + p.t_u + p.h_w, p.t_l, p.b_l}};
+    const double A_st = p.b_u * p.t_u + p.h_w * p.t_w + p.b_l * p.t_l;
+    const double C_slab = R_b * b_eff * t_sl;
+    double compressed = (R_y * A_st - C_slab) / (2 * R_y);  // steel area in compression
+    double M = -C_slab * t_sl / 2;
+    for (const Layer& l : layers) {
+        const double area = l.width * l.height;
+        const double c = std::min(area, compressed);
+        compressed -= c;
+        const double h_c = c / l.width;  // compressed height of the layer
+        M -= R_y * c * (l.top + h_c / 2);
+        M += R_y * (area - c) * (l.top + h_c + (l.height - h_c) / 2);
+    }
+    return M;
+}
+
+// A slab far above the steel (a gap of 1e11 mm) that cannot balance the steel
+// on its own: the axis lies in the upper flange, not a little below the slab,
+// although that depth is tiny beside the section's height.
+TEST(CombinedSectionSP266, PlasticAxisUnderASlabFarAbove) {
+    const double t_sl = 300, gap = 1e11;  // the slab alone balances 354.8 mm of depth
+    const CombinedSectionSP266 cs(steel_345(), welded(default_welded), b25_sp266(), flat_slab(t_sl, gap, 2000), true);
+    const double b_eff = cs.concrete_section().effective_width();
+    const PlasticNeutralAxis axis = cs.find_plastic_neutral_axis();
+    EXPECT_EQ(axis.location, 1);
+    EXPECT_GE(axis.x, gap + t_sl);
+    EXPECT_NEAR(cs.M_pl / plastic_moment_axis_in_steel(default_welded, t_sl, gap, b_eff), 1.0, 1e-9);
+}
+
+// A slab that balances exactly the web and lower flange less the upper flange
+// puts the axis on the boundary of the upper flange and the web. Far below
+// the slab the two formulas round that depth by more than a millimetre's
+// billionth, and one of the two ranges must still take it.
+TEST(CombinedSectionSP266, PlasticAxisOnTheFlangeWebBoundaryAtAnyDepth) {
+    const double R_y = 345 / 1.025;
+    const double R_b = 18.5 / 1.3;
+    const Plates& p = default_welded;
+    const double b_eff = 2000;
+    const double t_sl = R_y * (p.h_w * p.t_w + p.b_l * p.t_l - p.b_u * p.t_u) / (R_b * b_eff);
+    for (double gap : {0.0, 1e6, 1e9, 1e11, 1e13}) {
+        const CombinedSectionSP266 cs(steel_345(), welded(p), b25_sp266(), flat_slab(t_sl, gap, b_eff), false);
+        ASSERT_EQ(cs.concrete_section().effective_width(), b_eff);
+        const PlasticNeutralAxis axis = cs.find_plastic_neutral_axis();
+        EXPECT_TRUE(axis.location == 1 || axis.location == 2) << gap;
+        EXPECT_NEAR(axis.x / (gap + t_sl + p.t_u), 1.0, 1e-12) << gap;
+        EXPECT_NEAR(cs.M_pl / plastic_moment_axis_in_steel(p, t_sl, gap, b_eff), 1.0, 1e-9) << gap;
     }
 }
 

@@ -112,8 +112,9 @@ TEST(Geometry, RefusesWhatCannotBeLaidOut) {
         {10, 0, 0, "Пролёт"},
         {10, nan, 0, "Пролёт"},
         // 17885 / 1e-3 = 17.9 million elements.
-        {1e-3, 17885, 0, "200 000"},
-        {1e-300, 17885, 0, "200 000"},
+        {1e-3, 17885, 0, "— 17885002, а допускается не более 200 000"},
+        {1e-300, 17885, 0, "не более 200 000"},
+        {1e-320, 17885, 0, "бесконечно велико"},
     };
     for (const Bad& b : cases) {
         try {
@@ -121,6 +122,37 @@ TEST(Geometry, RefusesWhatCannotBeLaidOut) {
             ADD_FAILURE() << "accepted max_elem " << b.max_elem << ", span " << b.span << ", props " << b.props;
         } catch (const CalculationError& e) {
             EXPECT_NE(std::string(e.what()).find(b.message_part), std::string::npos) << e.what();
+        }
+    }
+}
+
+// The refusal names both fields the user may change, by their captions, with
+// their values, the number of elements they give and the limit.
+TEST(Geometry, TooManyElementsNamesSpanAndSpacing) {
+    struct Case {
+        double span;
+        int props;
+        const char* message;
+    };
+    const Case cases[] = {
+        {17885000, 0,
+         "Слишком много расчётных сечений: при значениях полей \"Пролёт, мм\" = 17885000 и \"Максимальное "
+         "расстояние между расчётными сечениями\" = 10 число элементов на участке балки между опорами — 1788502, "
+         "а допускается не более 200 000. Увеличьте максимальное расстояние между расчётными сечениями или "
+         "уменьшите пролёт."},
+        // 17885000 / 4 / 10 + 1 = 447126 elements on each of the four segments.
+        {17885000, 3,
+         "Слишком много расчётных сечений: при значениях полей \"Пролёт, мм\" = 17885000 и \"Максимальное "
+         "расстояние между расчётными сечениями\" = 10 число элементов на каждом из 4 участков балки между "
+         "опорами — 447126, а допускается не более 200 000. Увеличьте максимальное расстояние между расчётными "
+         "сечениями или уменьшите пролёт."},
+    };
+    for (const Case& c : cases) {
+        try {
+            SystemGeometry(10, false, c.span, 5100, 5100, c.props);
+            ADD_FAILURE() << "accepted span " << c.span << " with " << c.props << " props";
+        } catch (const CalculationError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
         }
     }
 }

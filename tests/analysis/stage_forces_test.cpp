@@ -139,6 +139,32 @@ TEST(StageForces, PropRemovalIdentitiesForEveryPropCount) {
     }
 }
 
+// The loads' sums and reactions are worked out once per calculation; every
+// operation must still give exactly what the general formulas give at x.
+TEST(StageForces, OperationsEqualTheGeneralFormulasExactly) {
+    const double L = 17885;
+    const BeamLoads loads(1.414184094, 0.0001, 0.00220725, 0.3, 0.5, 2.0, 4.0, 1.05, 1.2, 1.1, 1.3, 1.2, 1.3, 1.25,
+                          0.7, 0, 0, 5100);
+    for (int n = 0; n <= 3; ++n) {
+        const StageForces s(n, L, loads);
+        const SupportReactions r_1a = s.compute_reactions(loads.design_stage1(), n);
+        const SupportReactions r_1b = s.compute_reactions(loads.design_stage1_permanent(), n);
+        for (double x : {0.0, 1234.5, L / 4, L / 3, L / 2, 2 * L / 3, 0.8 * L, L}) {
+            EXPECT_EQ(s.moment_1a(x), s.propped_moment(x, loads.design_stage1(), n)) << n << " " << x;
+            EXPECT_EQ(s.moment_1b(x), s.propped_moment(x, loads.design_stage1_permanent(), n)) << n << " " << x;
+            EXPECT_EQ(s.shear_1a(x), s.propped_shear(x, loads.design_stage1(), n)) << n << " " << x;
+            EXPECT_EQ(s.shear_1b(x), s.propped_shear(x, loads.design_stage1_permanent(), n)) << n << " " << x;
+            EXPECT_EQ(s.deflection_2d(x), simple_uniform(x, loads.normative_stage2(), L)) << n << " " << x;
+        }
+        for (int i = 0; i < n + 2; ++i) {
+            EXPECT_EQ(s.reaction_1a(i), r_1a[i]) << n << " " << i;
+            EXPECT_EQ(s.reaction_1b(i), r_1b[i]) << n << " " << i;
+        }
+        EXPECT_EQ(s.reaction_simple_1b(0), 0.5 * loads.design_stage1_permanent() * L) << n;
+        EXPECT_EQ(s.reaction_2d(n + 1), 0.5 * loads.design_stage2() * L) << n;
+    }
+}
+
 TEST(StageForces, ReactionColumnsAtEndsAndProps) {
     const StageForces s(1, 6000, line_loads(10, 20));
     const SectionForces end = s.section_forces({0, 0.0, true, false, 0}, 1, 1);

@@ -4,7 +4,6 @@
 
 #include <clocale>
 #include <locale>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,6 @@ namespace qv {
 namespace {
 
 using Names = std::vector<std::string>;
-using Props = std::map<std::string, double>;
 
 TEST(ConcreteClasses, NamesInTableOrderWithLatinB) {
     EXPECT_EQ(concrete_class_names_sp266(), (Names{"B10", "B12.5", "B15", "B20", "B25", "B30", "B35", "B40",
@@ -41,16 +39,15 @@ TEST(ConcreteClasses, LinesKeepTheirFixedLength) {
     EXPECT_EQ(concrete_class_line_sp35(3), "B27.5 31500 18.5 1.55 92e-6");
 }
 
-TEST(ConcreteClasses, PropertyMaps) {
-    EXPECT_EQ(concrete_class_properties_sp266(1), (Props{{"E_b", 21500}, {"R_bn", 9.5}, {"R_btn", 1}}));
-    EXPECT_EQ(concrete_class_properties_sp266(0), (Props{{"E_b", 19000}, {"R_bn", 7.5}, {"R_btn", 0.85}}));
-    EXPECT_EQ(concrete_class_properties_sp266(11), (Props{{"E_b", 39500}, {"R_bn", 39.5}, {"R_btn", 2.75}}));
-    EXPECT_EQ(concrete_class_properties_sp35(0),
-              (Props{{"E_b", 27000}, {"R_b", 15}, {"R_bt", 1.35}, {"c_n", 0.000115}}));
-    EXPECT_EQ(concrete_class_properties_sp35(4),
-              (Props{{"E_b", 32500}, {"R_b", 22.1}, {"R_bt", 1.75}, {"c_n", 84e-6}}));
-    EXPECT_EQ(concrete_class_properties_sp35(10),
-              (Props{{"E_b", 40000}, {"R_b", 39.5}, {"R_bt", 2.75}, {"c_n", 39e-6}}));
+TEST(ConcreteClasses, PropertiesOfAClass) {
+    using SP266 = ConcreteClassPropertiesSP266;
+    using SP35 = ConcreteClassPropertiesSP35;
+    EXPECT_EQ(concrete_class_properties_sp266(1), (SP266{.E_b = 21500, .R_bn = 9.5, .R_btn = 1}));
+    EXPECT_EQ(concrete_class_properties_sp266(0), (SP266{.E_b = 19000, .R_bn = 7.5, .R_btn = 0.85}));
+    EXPECT_EQ(concrete_class_properties_sp266(11), (SP266{.E_b = 39500, .R_bn = 39.5, .R_btn = 2.75}));
+    EXPECT_EQ(concrete_class_properties_sp35(0), (SP35{.E_b = 27000, .R_b = 15, .R_bt = 1.35, .c_n = 0.000115}));
+    EXPECT_EQ(concrete_class_properties_sp35(4), (SP35{.E_b = 32500, .R_b = 22.1, .R_bt = 1.75, .c_n = 84e-6}));
+    EXPECT_EQ(concrete_class_properties_sp35(10), (SP35{.E_b = 40000, .R_b = 39.5, .R_bt = 2.75, .c_n = 39e-6}));
 }
 
 TEST(ConcreteMaterial, Sp266TakesClassValuesAndConvertsDensity) {

@@ -122,6 +122,24 @@ TEST(WeldedSection, HalfMillimetresAreTruncated) {
     EXPECT_EQ(narrow_top.name(), "Св. 1236x500");
 }
 
+TEST(WeldedSection, NameKeepsEveryDigitOfHugePlates) {
+    // The records allow plates up to 1e16 mm: beyond 2 147 483 647 a 32-bit
+    // integer would cut the digits off.
+    struct Case {
+        double b_f2, h_w;
+        const char* name;
+    };
+    const Case cases[] = {
+        {3e9, 1200, "Св. 1236x3000000000"},
+        {2147483648.9, 1200, "Св. 1236x2147483648"},
+        {1e16, 1200, "Св. 1236x10000000000000000"},
+        {500, 1e16, "Св. 10000000000000036x500"},  // 12 + 1e16 + 24, exact in a double
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WeldedSection(300, 12, c.b_f2, 24, c.h_w, 12).name(), c.name);
+    }
+}
+
 TEST(WeldedSection, WebThickerThanFlangesGovernsMaxThickness) {
     EXPECT_DOUBLE_EQ(WeldedSection(300, 20, 300, 25, 500, 30).max_thickness(), 30);
     EXPECT_DOUBLE_EQ(WeldedSection(300, 28, 300, 25, 500, 10).max_thickness(), 28);

@@ -421,9 +421,13 @@ TEST_F(MainWindowTest, AnotherActionOrQuantityDrawsOnlyResultsOfTheInputsShown) 
 
     // The longitudinal shear comes from the stud check, at its own points.
     calculate();
+    std::vector<double> end_supports;
+    for (const auto& section : results_sp266().section_results) {
+        if (section.node.is_support) end_supports.push_back(section.node.x);
+    }
     Canvas expected(1048, 214);
     draw_value_diagram(expected, stud_results_sp266().shear_flow_positions, stud_results_sp266().shear_flow_values,
-                       {}, results_sp266().collect_support_x(), true, 2, false);
+                       {}, end_supports, true, 2, false);
     EXPECT_EQ(main().diagram().canvas().image(), expected.image());
     EXPECT_NE(main().diagram().canvas().image(), total_moments);
 

@@ -127,18 +127,18 @@ void TConcreteDefinitionForm::blank_grade_values() {
 void TConcreteDefinitionForm::show_grade_values_sp266(int position) {
     if (position < 0) return blank_grade_values();
     const auto values = concrete_class_properties_sp266(position);
-    comp_strength_->setText(format_general(values.at("R_bn")));
-    tens_strength_->setText(format_general(values.at("R_btn")));
-    E_b_->setText(format_general(values.at("E_b")));
+    comp_strength_->setText(format_general(values.R_bn));
+    tens_strength_->setText(format_general(values.R_btn));
+    E_b_->setText(format_general(values.E_b));
 }
 
 void TConcreteDefinitionForm::show_grade_values_sp35(int position) {
     if (position < 0) return blank_grade_values();
     const auto values = concrete_class_properties_sp35(position);
-    comp_strength_->setText(format_general(values.at("R_b")));
-    tens_strength_->setText(format_general(values.at("R_bt")));
-    E_b_->setText(format_general(values.at("E_b")));
-    c_n_->setText(format_general(values.at("c_n")));
+    comp_strength_->setText(format_general(values.R_b));
+    tens_strength_->setText(format_general(values.R_bt));
+    E_b_->setText(format_general(values.E_b));
+    c_n_->setText(format_general(values.c_n));
 }
 
 void TConcreteDefinitionForm::show_grade_values(int position) {
