@@ -11,6 +11,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -51,6 +54,40 @@ inline void pick(const QWidget& window, const char* list, int index) {
     QComboBox* combo = control<QComboBox>(window, list);
     combo->setCurrentIndex(index);
     emit combo->activated(index);
+}
+
+// Text the leave check of `edit` refuses (typed by `type_refused`, which
+// also forgets earlier boxes) is refused whichever way the focus leaves the
+// edit other than to "Отменить": Tab, a click into `other`, `apply` and
+// "Закрыть" each show the message captioned `caption`; the dialog stays
+// open with the text, and its record as it was.
+template <class Dialog>
+void expect_refused_on_every_leave(Dialog& dialog, const RecordingMessageBoxes& boxes, const char* edit,
+                                   const char* other, const char* apply, const QString& caption,
+                                   const std::function<void()>& type_refused) {
+    QLineEdit* field = control<QLineEdit>(dialog, edit);
+    const auto record = dialog.record();
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } checked_ways[] = {
+        {"Tab", [&] { QTest::keyClick(field, Qt::Key_Tab); }},
+        {"another field", [&] { QTest::mouseClick(control<QLineEdit>(dialog, other), Qt::LeftButton); }},
+        {"Применить", [&] { click(dialog, apply); }},
+        {"Закрыть", [&] { click(dialog, "btn_close"); }},
+    };
+    for (const auto& c : checked_ways) {
+        SCOPED_TRACE(c.way);
+        type_refused();
+        const QString typed = field->text();
+        c.leave();
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(boxes.shown.front().caption, caption);
+        EXPECT_FALSE(field->hasFocus());
+        EXPECT_EQ(field->text(), typed);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.record(), record);
+    }
 }
 
 }  // namespace qv::testing

@@ -202,26 +202,8 @@ TEST_F(SteelSectionDialog, OneClickOnCancelDropsRefusedText) {
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.record(), SteelSectionRecord());
 
-    const struct {
-        const char* way;
-        std::function<void()> leave;
-    } checked_ways[] = {
-        {"Tab", [&] { QTest::keyClick(width, Qt::Key_Tab); }},
-        {"another field", [&] { QTest::mouseClick(control<QLineEdit>(dialog, "edt_t_f2"), Qt::LeftButton); }},
-        {"Применить", [&] { click(dialog, "btk_ok"); }},
-        {"Закрыть", [&] { click(dialog, "btn_close"); }},
-    };
-    for (const auto& c : checked_ways) {
-        SCOPED_TRACE(c.way);
-        type_refused();
-        c.leave();
-        ASSERT_FALSE(boxes.shown.empty());
-        EXPECT_EQ(boxes.shown.front().caption, field_caption(QStringLiteral("Ширина верхней полки, мм:")));
-        EXPECT_FALSE(width->hasFocus());
-        EXPECT_EQ(text_of(dialog, "edt_b_f2"), QStringLiteral("abc"));
-        EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(dialog.record(), SteelSectionRecord());
-    }
+    expect_refused_on_every_leave(dialog, boxes, "edt_b_f2", "edt_t_f2", "btk_ok",
+                                  field_caption(QStringLiteral("Ширина верхней полки, мм:")), type_refused);
 }
 
 // Pixels of the medium-grey section fill.

@@ -201,26 +201,8 @@ TEST_F(StudDialog, OneClickOnCancelDropsRefusedText) {
     EXPECT_EQ(dialog.record(), StudRecord());
     EXPECT_EQ(picture(), record_plan);
 
-    const struct {
-        const char* way;
-        std::function<void()> leave;
-    } checked_ways[] = {
-        {"Tab", [&] { QTest::keyClick(spacing, Qt::Key_Tab); }},
-        {"another field", [&] { QTest::mouseClick(control<QLineEdit>(dialog, "edt_middle_studs_dist"), Qt::LeftButton); }},
-        {"Применить", [&] { click(dialog, "btn_ok"); }},
-        {"Закрыть", [&] { click(dialog, "btn_close"); }},
-    };
-    for (const auto& c : checked_ways) {
-        SCOPED_TRACE(c.way);
-        type_refused();
-        c.leave();
-        ASSERT_FALSE(boxes.shown.empty());
-        EXPECT_EQ(boxes.shown.front().caption, field_caption(QStringLiteral("Шаг упоров в крайних третях, мм")));
-        EXPECT_FALSE(spacing->hasFocus());
-        EXPECT_EQ(text_of(dialog, "edt_edge_studs_dist"), QStringLiteral("abc"));
-        EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(dialog.record(), StudRecord());
-    }
+    expect_refused_on_every_leave(dialog, boxes, "edt_edge_studs_dist", "edt_middle_studs_dist", "btn_ok",
+                                  field_caption(QStringLiteral("Шаг упоров в крайних третях, мм")), type_refused);
 }
 
 TEST_F(StudDialog, AStudNotInTheCatalogue) {
