@@ -240,8 +240,13 @@ private:
     QWidget* build_results_page();
     QWidget* build_bottom_row();
     void connect_inputs();
-    // Reads the start-up project, then calculates and shows the project.
-    void read_startup_project(const QString& path);
+    // Reads the start-up project from the event loop, once the window has
+    // painted; then the project is calculated and shown.
+    void queue_startup_project();
+    void read_startup_project();
+    // Code mode and fill of every window from the records, as no change of
+    // the user's.
+    void show_records();
     // Waits for the first exposure of the window to read the start-up file.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void set_property_grid_captions();

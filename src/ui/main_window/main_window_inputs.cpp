@@ -85,20 +85,14 @@ void TQuorvelMainForm::FormShow() {
     // file stands over the window rather than alone on an empty screen, and
     // only then is a project calculated, once.
     startup_project_pending_ = true;
-    {
-        const QScopedValueRollback filling(filling_, true);
-        apply_code_mode();
-        fill_all_windows();
-    }
+    run_command(QStringLiteral("Расчёт"), [this] { show_records(); });
     clear_results_display();
     set_current_project(project_path_, untitled_name);
     QWindow* window = windowHandle();
     if (window != nullptr && !window->isExposed()) {
         window->installEventFilter(this);
     } else {
-        QMetaObject::invokeMethod(
-            this, [this] { read_startup_project(std::exchange(startup_project_path_, QString())); },
-            Qt::QueuedConnection);
+        queue_startup_project();
     }
 }
 
@@ -106,16 +100,19 @@ bool TQuorvelMainForm::eventFilter(QObject* watched, QEvent* event) {
     QWindow* window = windowHandle();
     if (watched == window && event->type() == QEvent::Expose && window->isExposed()) {
         window->removeEventFilter(this);
-        // After the window has painted what the exposure asks for.
-        QMetaObject::invokeMethod(
-            this, [this] { read_startup_project(std::exchange(startup_project_path_, QString())); },
-            Qt::QueuedConnection);
+        queue_startup_project();
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TQuorvelMainForm::read_startup_project(const QString& path) {
+void TQuorvelMainForm::queue_startup_project() {
+    // After the window has painted what its showing asks for.
+    QMetaObject::invokeMethod(this, [this] { read_startup_project(); }, Qt::QueuedConnection);
+}
+
+void TQuorvelMainForm::read_startup_project() {
     if (!startup_project_pending_) return;
+    const QString path = std::exchange(startup_project_path_, QString());
     // A file that cannot be read is reported, and the project it did not
     // replace is calculated instead.
     run_command(QStringLiteral("Открыть"), [this, &path] { load_project(path); });
@@ -123,14 +120,16 @@ void TQuorvelMainForm::read_startup_project(const QString& path) {
     refresh_windows();
 }
 
+void TQuorvelMainForm::show_records() {
+    // The windows take the records; nothing is changed by the user.
+    const QScopedValueRollback filling(filling_, true);
+    apply_code_mode();
+    fill_all_windows();
+}
+
 bool TQuorvelMainForm::refresh_windows() {
     const bool done = run_command(QStringLiteral("Расчёт"), [this] {
-        {
-            // The windows take the records; nothing is changed by the user.
-            const QScopedValueRollback filling(filling_, true);
-            apply_code_mode();
-            fill_all_windows();
-        }
+        show_records();
         gather_all_windows();
         run_calculation();
         show_results();
