@@ -194,6 +194,12 @@ TEST_F(StudDialog, OneClickOnCancelDropsRefusedText) {
 
     type_refused();
     ASSERT_TRUE(spacing->hasFocus());
+    // The pointer leaves the edit on its way to the button: nothing is said,
+    // the plan stays.
+    QEvent pointer_gone(QEvent::Leave);
+    QApplication::sendEvent(spacing, &pointer_gone);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(picture(), record_plan);
     click(dialog, "btn_cancel");
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(text_of(dialog, "edt_edge_studs_dist"), QStringLiteral("200"));
@@ -203,6 +209,19 @@ TEST_F(StudDialog, OneClickOnCancelDropsRefusedText) {
 
     expect_refused_on_every_leave(dialog, boxes, "edt_edge_studs_dist", "edt_middle_studs_dist", "btn_ok",
                                   field_caption(QStringLiteral("Шаг упоров в крайних третях, мм")), type_refused);
+
+    // Passing over the edit leaves refused text, the layout's refusal too,
+    // to the focus leaving it, which still checks.
+    for (const char* typed : {"abc", "0,001"}) {
+        SCOPED_TRACE(typed);
+        spacing->setFocus();
+        type_into(dialog, "edt_edge_studs_dist", QString::fromLatin1(typed));
+        boxes.shown.clear();
+        QApplication::sendEvent(spacing, &pointer_gone);
+        EXPECT_TRUE(boxes.shown.empty());
+        QTest::keyClick(spacing, Qt::Key_Tab);
+        EXPECT_EQ(boxes.shown.size(), 1u);
+    }
 }
 
 TEST_F(StudDialog, AStudNotInTheCatalogue) {

@@ -10,7 +10,8 @@
 
 namespace qv {
 
-EditLeftWatcher::EditLeftWatcher(std::function<void(QLineEdit&)> left, bool mouse_leaving, QObject* parent)
+EditLeftWatcher::EditLeftWatcher(std::function<void(QLineEdit&, bool by_mouse)> left, bool mouse_leaving,
+                                 QObject* parent)
     : QObject(parent), left_(std::move(left)), mouse_leaving_(mouse_leaving) {}
 
 void EditLeftWatcher::watch(QLineEdit* edit) { edit->installEventFilter(this); }
@@ -33,7 +34,7 @@ bool EditLeftWatcher::eventFilter(QObject* watched, QEvent* event) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (leaving && edit && !running_) {
         running_ = true;
-        left_(*edit);
+        left_(*edit, event->type() == QEvent::Leave);
         running_ = false;
     }
     return QObject::eventFilter(watched, event);

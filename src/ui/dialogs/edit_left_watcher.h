@@ -14,7 +14,7 @@ namespace qv {
 // Watches edits for the user leaving them: focus moving to another control
 // of the same window (not focus lost to a message box, a popup or another
 // window) and, when asked for, the mouse leaving the edit. Each leaving calls
-// `left` with the edit. A leaving that happens while `left` runs (its message
+// `left` with the edit and whether it was the mouse that left. A leaving that happens while `left` runs (its message
 // box takes the focus, the mouse moves away meanwhile) calls nothing.
 //
 // Focus moving to a control passed to pass_focus_to is no leaving: a click on
@@ -23,7 +23,7 @@ namespace qv {
 // without being clicked).
 class EditLeftWatcher final : public QObject {
 public:
-    EditLeftWatcher(std::function<void(QLineEdit&)> left, bool mouse_leaving, QObject* parent);
+    EditLeftWatcher(std::function<void(QLineEdit&, bool by_mouse)> left, bool mouse_leaving, QObject* parent);
 
     void watch(QLineEdit* edit);
     void pass_focus_to(const QWidget* control);
@@ -32,7 +32,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::function<void(QLineEdit&)> left_;
+    std::function<void(QLineEdit&, bool by_mouse)> left_;
     bool mouse_leaving_;
     std::vector<const QWidget*> passed_to_;
     bool running_ = false;

@@ -222,7 +222,7 @@ TSteelSectionForm::TSteelSectionForm(QWidget* parent)
     geometry_grid->setVerticalSpacing(6);
     plates_ = std::make_unique<NumberRows<SteelSectionRecord>>(steel_section_number_fields(), geometry);
     auto* plate_left = new EditLeftWatcher(
-        [this](QLineEdit&) { run_command(QStringLiteral("Ввод размеров сечения"), [this] { edt_weld_sect_exit(); }); },
+        [this](QLineEdit&, bool) { run_command(QStringLiteral("Ввод размеров сечения"), [this] { edt_weld_sect_exit(); }); },
         false, this);
     int row = 0;
     for (const auto& plate : plates_->rows()) {

@@ -203,7 +203,8 @@ TStudDefinitionForm::TStudDefinitionForm(QWidget* parent)
     edge_rows_ = make_rows_list("cmb_bx_edge_studs_rows_num", arrangement);
     middle_rows_ = make_rows_list("cmb_bx_middle_studs_rows_num", arrangement);
     auto* spacing_left =
-        new EditLeftWatcher([this](QLineEdit& edit) { processing_stud_layout_input(&edit); }, true, this);
+        new EditLeftWatcher([this](QLineEdit& edit, bool by_mouse) { processing_stud_layout_input(&edit, by_mouse); },
+                            true, this);
     for (const auto field : {&StudRecord::edge_studs_dist, &StudRecord::middle_studs_dist}) {
         numbers_->label(field)->setParent(arrangement);
         numbers_->edit(field)->setParent(arrangement);
@@ -328,10 +329,25 @@ void TStudDefinitionForm::close_command() {
     accept();
 }
 
-void TStudDefinitionForm::processing_stud_layout_input(QObject* sender) {
+bool TStudDefinitionForm::inputs_pass_unsaid() const {
+    if (studs_->currentIndex() < 0 || edge_rows_->currentIndex() < 0 || middle_rows_->currentIndex() < 0) return false;
+    if (!numbers_->all_accepted()) return false;
+    try {
+        (void)checked_layout();  // the numbers pass: only the layout can refuse, and says nothing itself
+    } catch (const CalculationError&) {
+        return false;
+    }
+    return true;
+}
+
+void TStudDefinitionForm::processing_stud_layout_input(QObject* sender, bool by_mouse) {
     if (processing_) return;
     if (auto* edit = qobject_cast<QLineEdit*>(sender)) {
         if (!edit->isModified()) return;
+        // The pointer passing over the dialog (on its way to "Отменить", say)
+        // redraws the plan of accepted inputs only; what the checks refuse
+        // waits, unsaid, for the focus to leave the edit.
+        if (by_mouse && !inputs_pass_unsaid()) return;
         edit->setModified(false);
     } else if (!qobject_cast<QComboBox*>(sender)) {
         return;

@@ -61,7 +61,13 @@ private:
     void show_plan(const StudRecord& values);
     // Validate, check the layout, show the plan of the inputs.
     void update_plan();
-    void processing_stud_layout_input(QObject* sender);
+    // True when every input as typed passes the checks, the layout's
+    // included; nothing is said either way.
+    bool inputs_pass_unsaid() const;
+    // A changed spacing edit left or a row list changed: the plan of the
+    // inputs, checked. The mouse leaving an edit redraws only when the
+    // inputs pass, and says nothing otherwise.
+    void processing_stud_layout_input(QObject* sender, bool by_mouse = false);
     void cmb_bx_stud_part_numberChange();
 
     double beam_span_ = 0;

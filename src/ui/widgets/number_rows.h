@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -83,6 +84,17 @@ public:
     void read_row(const Row& r, Record& record) const {
         if (r.field->read_only) return;
         require_field(r.field->check, caption(r), r.edit->text(), record.*(r.field->member));
+    }
+
+    // True when every row that is read holds a number in its field's range;
+    // nothing is said.
+    bool all_accepted() const {
+        for (const Row& r : rows_) {
+            if (r.field->read_only) continue;
+            const std::optional<double> value = field_value(r.edit->text());
+            if (!value || !number_accepted(r.field->check, *value)) return false;
+        }
+        return true;
     }
 
     // read_row of every row in table order.
