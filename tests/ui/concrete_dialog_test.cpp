@@ -4,6 +4,7 @@
 #include "ui/widgets/numeric_input.h"
 
 #include "dialog_checks.h"
+#include "record_changes.h"
 
 #include <QLabel>
 
@@ -93,8 +94,10 @@ TEST_F(ConcreteDialog, PickingAClassShowsItsValuesOnly) {
 }
 
 TEST_F(ConcreteDialog, AClassNotInTheList) {
-    dialog.record().conc_grade = "B99";
-    dialog.record().grade_index = 40;
+    testing::change_record(dialog, [](auto& r) {
+        r.conc_grade = "B99";
+        r.grade_index = 40;
+    });
     dialog.fill_controls();
     EXPECT_EQ(classes()->currentIndex(), -1);
     EXPECT_EQ(values(), (QStringList{"", "", ""}));

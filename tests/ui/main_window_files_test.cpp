@@ -1,12 +1,14 @@
 #include "main_window_fixture.h"
 
 #include "analysis/number_text.h"
+#include "files/project_file.h"
 #include "files/project_json.h"
 #include "files/project_text.h"
 #include "files/test_folder.h"
 #include "platform/processes.h"
 #include "ui/dialogs/concrete_dialog.h"
 #include "ui/dialogs/rebar_dialog.h"
+#include "ui/dialogs/stud_dialog.h"
 #include "ui/widgets/numeric_input.h"
 
 #include <QFile>
@@ -116,6 +118,48 @@ TEST_F(MainWindowFiles, OpenNamesTheProjectAfterItIsReadAndShown) {
     EXPECT_EQ(dialogs.open_requests.back().directory, QString::fromStdString(folder.path().string()));
     EXPECT_EQ(main().windowTitle(), QStringLiteral("Расчет Quorvel - Балка 1.json"));
     EXPECT_FALSE(main().is_modified());
+}
+
+// The file is read, only its calculation is refused: the message comes, the
+// display stays cleared, and the project is named after the file all the
+// same, so that Save writes back to it.
+TEST_F(MainWindowFiles, AnOpenWhoseCalculationIsRefusedStillNamesTheProject) {
+    ProjectRecords flat_plate;  // too stiff a flat slab for SP35
+    flat_plate.project.code = code_sp35;
+    flat_plate.project.h_f_flat = 300;
+    ProjectRecords low_studs;  // studs as high as the sheeting ribs
+    low_studs.project.slab_type = slab_on_sheeting;
+    low_studs.stud.part_index = 54;
+    low_studs.stud.part_number = "SDx22x75";
+    const struct {
+        const char* name;
+        ProjectRecords records;
+        Kind kind;
+    } cases[] = {{"flat.json", flat_plate, Kind::warning}, {"studs.qvrl", low_studs, Kind::message}};
+    for (const auto& c : cases) write_project_file(folder / c.name, c.records);
+    start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.shown.clear();
+        dialogs.save_requests.clear();
+        const QString path = path_in(folder, c.name);
+        open(path);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].kind, c.kind);
+        EXPECT_EQ(main().project_record(), c.records.project);
+        EXPECT_EQ(windows().stud().record().part_index, c.records.stud.part_index);
+        EXPECT_FALSE(results_displayed());
+        EXPECT_EQ(main().windowTitle(), QStringLiteral("Расчет Quorvel - ") + QString::fromLatin1(c.name));
+        EXPECT_EQ(main().project_path(), path);
+        EXPECT_FALSE(main().is_modified());
+
+        save();
+        EXPECT_TRUE(dialogs.save_requests.empty());
+        ProjectRecords saved;
+        read_project_file(folder / c.name, saved);
+        EXPECT_EQ(saved.project, c.records.project);
+        EXPECT_EQ(saved.stud.part_index, c.records.stud.part_index);
+    }
 }
 
 // A file that cannot be read is said, names itself and changes nothing but

@@ -19,6 +19,7 @@
 #include "ui/small_windows/additional_stresses_window.h"
 #include "ui/widgets/diagrams.h"
 #include "ui/widgets/numeric_input.h"
+#include "record_changes.h"
 
 #include <QDir>
 #include <QFile>
@@ -345,9 +346,10 @@ TEST_F(MainWindowTest, AFlatSlabTooStiffUnderSP35OnlyWarnsAndLeavesTheDisplayCle
 TEST_F(MainWindowTest, ARunFailingInTheStudCheckKeepsBothSetsOfTheLastRunAndClearsTheDisplay) {
     start();
     // A slab on sheeting with studs high enough for its ribs.
-    StudRecord& studs = windows().stud().record();
-    studs.part_number = "SDx22x125";
-    studs.part_index = stud_position("SDx22x125");
+    testing::change_record(windows().stud(), [](StudRecord& studs) {
+        studs.part_number = "SDx22x125";
+        studs.part_index = stud_position("SDx22x125");
+    });
     windows().stud().fill_controls();
     choose_slab(slab_on_sheeting);
     calculate();
@@ -358,11 +360,13 @@ TEST_F(MainWindowTest, ARunFailingInTheStudCheckKeepsBothSetsOfTheLastRunAndClea
 
     // Only dialog records change: a lighter concrete, and studs as high as the
     // sheeting ribs. The strength check completes, the stud check fails.
-    windows().concrete().record().density = 2000;
+    testing::change_record(windows().concrete(), [](auto& r) { r.density = 2000; });
     windows().concrete().fill_controls();
-    studs.part_number = "SDx22x75";
-    studs.part_index = stud_position("SDx22x75");
-    studs.edge_studs_dist = 400;
+    testing::change_record(windows().stud(), [](StudRecord& studs) {
+        studs.part_number = "SDx22x75";
+        studs.part_index = stud_position("SDx22x75");
+        studs.edge_studs_dist = 400;
+    });
     windows().stud().fill_controls();
     calculate();
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -535,8 +539,8 @@ TEST_F(MainWindowTest, ReadingAProjectStartsFromTheDefaultsAndReplacesRecordsOnl
     start();
     // What the JSON file does not hold comes from the defaults, not from the
     // project open before; the concrete dialog keeps the code it shows.
-    windows().steel().record().E = 190000;
-    windows().concrete().record().code = code_sp266;
+    testing::change_record(windows().steel(), [](auto& r) { r.E = 190000; });
+    testing::change_record(windows().concrete(), [](auto& r) { r.code = code_sp266; });
     main().load_project(QString::fromStdString((folder / "a.json").string()));
     EXPECT_EQ(main().project_record().span, 15000);
     EXPECT_EQ(windows().steel().record().E, SteelRecord().E);

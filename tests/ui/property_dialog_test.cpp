@@ -12,6 +12,7 @@
 #include "ui/widgets/numeric_input.h"
 
 #include "dialog_checks.h"
+#include "record_changes.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -256,8 +257,10 @@ TEST_F(PropertyDialogs, EverythingFitsTheFixedSize) {
 // The grade with the most thickness ranges shows them all without scrolling.
 TEST_F(PropertyDialogs, AllStrengthRangesAreInView) {
     TDefineSteelForm steel;
-    steel.record().steel_grade = "С255Б";
-    steel.record().grade_index = 0;
+    testing::change_record(steel, [](auto& r) {
+        r.steel_grade = "С255Б";
+        r.grade_index = 0;
+    });
     steel.show();
     const auto* grid = control<QTableWidget>(steel, "StringGrid_Prop");
     ASSERT_EQ(grid->rowCount(), 7);

@@ -4,6 +4,7 @@
 #include "platform/locale_text.h"
 
 #include "dialog_checks.h"
+#include "record_changes.h"
 
 #include <gtest/gtest.h>
 
@@ -50,8 +51,10 @@ TEST_F(RebarDialog, PickingAClassShowsItsStrengthAtOnceAndStoresNothing) {
 }
 
 TEST_F(RebarDialog, AClassNotInTheList) {
-    dialog.record().rebar_grade = "А240";  // Cyrillic А: another name
-    dialog.record().grade_index = 9;
+    testing::change_record(dialog, [](auto& r) {
+        r.rebar_grade = "А240";  // Cyrillic А: another name
+        r.grade_index = 9;
+    });
     dialog.fill_controls();
     EXPECT_EQ(control<QComboBox>(dialog, "cmb_bx_rebar_grade")->currentIndex(), -1);
     EXPECT_EQ(text_of(dialog, "edt_R_s_n"), QString());

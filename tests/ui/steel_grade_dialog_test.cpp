@@ -4,6 +4,7 @@
 #include "platform/locale_text.h"
 
 #include "dialog_checks.h"
+#include "record_changes.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -101,7 +102,7 @@ TEST_F(SteelGradeDialog, TheSecondOfTwoEqualGradesStaysChosen) {
     EXPECT_EQ(dialog.record().grade_index, 5);
 
     // A position that does not hold the name: the first "С355".
-    dialog.record().grade_index = 7;
+    testing::change_record(dialog, [](auto& r) { r.grade_index = 7; });
     dialog.fill_controls();
     EXPECT_EQ(grades()->currentIndex(), 4);
     EXPECT_EQ(strengths().front(), (QStringList{"От 8 до 16", "355", "470"}));
@@ -125,8 +126,10 @@ TEST_F(SteelGradeDialog, TheMaterialFactorIsNamedWholeInItsMessage) {
 // The elastic constants and the density cannot be typed here: whatever a
 // project file gave them never locks the dialog, and the dialog keeps them.
 TEST_F(SteelGradeDialog, ShownConstantsAreNeitherCheckedNorStored) {
-    dialog.record().E = -1;
-    dialog.record().nu = 0.30000000000000004;
+    testing::change_record(dialog, [](auto& r) {
+        r.E = -1;
+        r.nu = 0.30000000000000004;
+    });
     dialog.fill_controls();
     click(dialog, "btn_ok");
     EXPECT_TRUE(boxes.shown.empty());
@@ -135,8 +138,10 @@ TEST_F(SteelGradeDialog, ShownConstantsAreNeitherCheckedNorStored) {
 }
 
 TEST_F(SteelGradeDialog, AGradeNotInTheStandard) {
-    dialog.record().steel_grade = "С999";
-    dialog.record().grade_index = 42;
+    testing::change_record(dialog, [](auto& r) {
+        r.steel_grade = "С999";
+        r.grade_index = 42;
+    });
     dialog.fill_controls();
     EXPECT_EQ(grades()->currentIndex(), -1);
     EXPECT_TRUE(strengths().empty());

@@ -8,6 +8,7 @@
 
 #include "dialog_checks.h"
 #include "drawing_checks.h"
+#include "record_changes.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -126,14 +127,16 @@ TEST_F(SteelSectionDialog, AnotherSeriesShowsItsFirstProfileUntilCancelled) {
 
 TEST_F(SteelSectionDialog, AProfileNotInTheSeries) {
     // Listed elsewhere by position: the stored position is shown.
-    dialog.record().name = "XX";
-    dialog.record().profile_index = 3;
+    testing::change_record(dialog, [](auto& r) {
+        r.name = "XX";
+        r.profile_index = 3;
+    });
     dialog.fill_controls();
     EXPECT_EQ(profiles()->currentIndex(), 3);
 
     // Neither the name nor the position: nothing selected, nothing shown, and
     // nothing can be stored until a profile is chosen.
-    dialog.record().profile_index = 999;
+    testing::change_record(dialog, [](auto& r) { r.profile_index = 999; });
     dialog.fill_controls();
     EXPECT_EQ(profiles()->currentIndex(), -1);
     EXPECT_EQ(grid_values(), QStringList(7, QString()));
@@ -239,13 +242,15 @@ TEST(SteelSectionSketches, RolledOutlineFillsItsScaledBox) {
 TEST(SteelSectionDialogHidden, DrawsTheWeldedSketchWhenShown) {
     RecordingMessageBoxes boxes;
     TSteelSectionForm dialog;
-    dialog.record().sect_type = section_welded;
-    dialog.record().upper_fl_width = 2000;
-    dialog.record().upper_fl_thick = 100;
-    dialog.record().lower_fl_width = 2000;
-    dialog.record().lower_fl_thick = 100;
-    dialog.record().web_height = 200;
-    dialog.record().web_thick = 20;
+    testing::change_record(dialog, [](auto& r) {
+        r.sect_type = section_welded;
+        r.upper_fl_width = 2000;
+        r.upper_fl_thick = 100;
+        r.lower_fl_width = 2000;
+        r.lower_fl_thick = 100;
+        r.web_height = 200;
+        r.web_thick = 20;
+    });
     dialog.fill_controls();
     dialog.show();
     Canvas expected(190, 210);

@@ -7,6 +7,7 @@
 
 #include "dialog_checks.h"
 #include "drawing_checks.h"
+#include "record_changes.h"
 
 #include <QCheckBox>
 #include <QTest>
@@ -225,8 +226,10 @@ TEST_F(StudDialog, OneClickOnCancelDropsRefusedText) {
 }
 
 TEST_F(StudDialog, AStudNotInTheCatalogue) {
-    dialog.record().part_number = "SDx99x99";
-    dialog.record().part_index = 500;
+    testing::change_record(dialog, [](auto& r) {
+        r.part_number = "SDx99x99";
+        r.part_index = 500;
+    });
     dialog.fill_controls();
     EXPECT_EQ(text_of(dialog, "edt_stud_diameter"), QString());
     EXPECT_EQ(text_of(dialog, "edt_stud_height"), QString());

@@ -376,6 +376,34 @@ TEST_F(WindowTruth, ResultsBelongToTheRevisionOfTheInputs) {
     EXPECT_TRUE(shell.opened_files.isEmpty());
 }
 
+// Revisions come from one counter for the process, beside the results sets
+// the windows share: two windows that went through the same steps still hold
+// different revisions, so the results one calculates never read as current
+// in the other.
+TEST_F(WindowTruth, TwoWindowsNeverShareARevision) {
+    start();
+    ProgramWindows other_windows;
+    TQuorvelMainForm& other = other_windows.main_window();
+    other.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !other.startup_project_pending(); }, 5000));
+    EXPECT_NE(main().inputs_revision(), other.inputs_revision());
+
+    type_into("edt_span", QStringLiteral("9000"));
+    QLineEdit* other_span = other.findChild<QLineEdit*>(QStringLiteral("edt_span"));
+    other_span->selectAll();
+    QTest::keyClicks(other_span, QStringLiteral("15000"));
+    EXPECT_NE(main().inputs_revision(), other.inputs_revision());
+    other.findChild<QPushButton*>(QStringLiteral("BtnCalculate"))->click();
+    ASSERT_TRUE(other.results_shown());
+    EXPECT_FALSE(main().results_current());
+    EXPECT_FALSE(main().results_shown());
+
+    calculate();
+    EXPECT_TRUE(main().results_shown());
+    EXPECT_EQ(results_revision(code_sp266), main().inputs_revision());
+    EXPECT_FALSE(other.results_current());
+}
+
 // Save calculates only inputs that have no results yet, and shows what it
 // calculated only where results were on show.
 TEST_F(WindowTruth, SaveCalculatesOnlyInputsWithoutResults) {

@@ -164,13 +164,13 @@ ReportFiles report_files(const QString& folder, int code) {
     return files;
 }
 
-ReportOutcome make_report(int code, bool results_current, const ReportResults& results, const QString& folder) {
+ReportOutcome make_report(int code, bool results_shown, const ReportResults& results, const QString& folder) {
     if (code != code_sp266 && code != code_sp35) {
         return refuse(QStringLiteral("В проекте не выбран свод правил (код %1). Выберите свод правил, выполните "
                                      "расчёт и повторите вывод отчёта.")
                           .arg(code));
     }
-    if (!results_current || !has_results(code, results)) {
+    if (!results_shown || !has_results(code, results)) {
         const QString code_name = code == code_sp266 ? QStringLiteral("СП 266.1325800.2016")
                                                      : QStringLiteral("СП 35.13330.2011");
         message_boxes().show_warning(

@@ -46,9 +46,10 @@ enum class ReportOutcome {
 };
 
 // The whole report command for the project's design code `code` (0 SP266,
-// 1 SP35). `results_current` is false when the results display has been
-// cleared by an input change since the last calculation: the sets then no
-// longer describe the inputs on screen and are not reported.
+// 1 SP35). `results_shown` is true only while the display shows complete
+// results calculated from the inputs on screen (the main window's
+// results_shown()); otherwise the sets do not describe those inputs and are
+// not reported.
 //
 // In order: results of the code are required; the generator, the template and
 // the layout file must exist; the previous document and values file are
@@ -61,6 +62,6 @@ enum class ReportOutcome {
 // it began is removed. A folder in the place of one of the files is said as a
 // folder and never removed. Exceptions other than the values writer's
 // ProjectFileError are left to the command's catch boundary.
-ReportOutcome make_report(int code, bool results_current, const ReportResults& results, const QString& folder);
+ReportOutcome make_report(int code, bool results_shown, const ReportResults& results, const QString& folder);
 
 }  // namespace qv

@@ -47,6 +47,14 @@ bool far_above(const Vector& storage, std::size_t needed) {
            storage.capacity() * sizeof(typename Vector::value_type) > few_megabytes;
 }
 
+// The sets replaced by empty ones, and the spare's storage freed.
+template <class Sets>
+void give_back(CodeSets<Sets>& shown, Sets& spare) {
+    if (!shown.sets.results.section_results.empty()) ++version();
+    shown = CodeSets<Sets>();
+    spare = Sets();
+}
+
 template <class Sets, class Calculate>
 void calculate_into_spare(CodeSets<Sets>& shown, Sets& spare, const ProjectRecords& records, std::uint64_t revision,
                           Calculate calculate) {
@@ -66,12 +74,22 @@ const StudCheckResultSP266& stud_results_sp266() { return sets().sp266.sets.stud
 const BeamResultsSP35& results_sp35() { return sets().sp35.sets.results; }
 const StudCheckResultSP35& stud_results_sp35() { return sets().sp35.sets.stud_results; }
 
+std::uint64_t new_inputs_revision() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 void calculate_code(const ProjectRecords& records, std::uint64_t revision) {
+    ResultsSets& all = sets();
+    // The other code's sets go first, whatever this run does: that also
+    // keeps them from standing beside the new run's storage.
     if (records.project.code == code_sp266) {
-        calculate_into_spare(sets().sp266, sets().spare_sp266, records, revision,
+        give_back(all.sp35, all.spare_sp35);
+        calculate_into_spare(all.sp266, all.spare_sp266, records, revision,
                              [](const ProjectRecords& r, ResultsSetsSP266& s) { calculate_project_sp266(r, s); });
     } else if (records.project.code == code_sp35) {
-        calculate_into_spare(sets().sp35, sets().spare_sp35, records, revision,
+        give_back(all.sp266, all.spare_sp266);
+        calculate_into_spare(all.sp35, all.spare_sp35, records, revision,
                              [](const ProjectRecords& r, ResultsSetsSP35& s) { calculate_project_sp35(r, s); });
     }
 }

@@ -39,9 +39,10 @@ public:
     // first refusal (a list without a selection, a number the checks refuse)
     // shows its message and throws FieldRefused, storing nothing. What is
     // returned stores the values read into the record when called, then
-    // announces the store (record_stored). Every store of a dialog goes
+    // announces the store (record_stored). Every store of the controls goes
     // through here: "Применить", "Закрыть", the main window's gather and the
-    // design-code switch.
+    // design-code switch; a record replaced whole (a project read) goes
+    // through RecordDialog::replace_record, announced the same way.
     virtual std::function<void()> prepare_store() = 0;
     // The short text of the main window's panel for this dialog, from the
     // record.
@@ -88,8 +89,10 @@ class RecordDialog : public PropertyDialog {
 public:
     using PropertyDialog::PropertyDialog;
 
-    Record& record() { return record_; }
     const Record& record() const { return record_; }
+    // `values` become the record, as a store does: the store is announced
+    // (record_stored). The controls show the new record at the next fill.
+    void replace_record(const Record& values) { store_record(values); }
 
     std::function<void()> prepare_store() final {
         return [this, values = checked_record()] { store_record(values); };

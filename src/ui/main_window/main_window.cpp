@@ -16,6 +16,7 @@
 
 #include "materials/sheeting.h"
 #include "records/record_fields.h"
+#include "ui/commands/results_sets.h"
 #include "ui/dialogs/concrete_dialog.h"
 #include "ui/dialogs/rebar_dialog.h"
 #include "ui/dialogs/steel_grade_dialog.h"
@@ -52,7 +53,7 @@ QIcon tool_icon(const QString& name) {
 }  // namespace
 
 TQuorvelMainForm::TQuorvelMainForm(QWidget* parent)
-    : QMainWindow(parent), number_rows_(project_number_fields(), this) {
+    : QMainWindow(parent), inputs_revision_(new_inputs_revision()), number_rows_(project_number_fields(), this) {
     setObjectName(QStringLiteral("TQuorvelMainForm"));
     setFont(window_font());
     setWindowTitle(QStringLiteral("Quorvel"));

@@ -198,7 +198,6 @@ public:
 
     // ---- Access for the commands and for tests ----
 
-    ProjectRecord& project_record() { return project_record_; }
     const ProjectRecord& project_record() const { return project_record_; }
     // Copies of the six live records, in the order the calculation takes them.
     ProjectRecords all_records() const;
@@ -253,9 +252,12 @@ private:
     void set_report_enabled(bool enabled);
 
     // Handlers (main_window_inputs.cpp).
+    // Unsaved changes, unless the windows are being filled from the records.
     void mark_modified();
+    // The one place the modified flag is written (main_window_files.cpp).
+    void set_modified(bool modified);
     // A new revision of the inputs.
-    void inputs_changed() { ++inputs_revision_; }
+    void inputs_changed();
     // A property dialog stored its record: its panel shows the record; a
     // change clears the display and marks the project.
     void dialog_stored(const PropertyDialog& dialog, QLabel& panel, bool changed);
@@ -314,9 +316,9 @@ private:
     QString project_path_;
     QString startup_project_path_;
     bool startup_project_pending_ = false;
-    // Revisions: of the inputs, and of the inputs whose results the display
-    // shows (0: the display is cleared).
-    std::uint64_t inputs_revision_ = 1;
+    // Revisions (from the process's one counter): of the inputs, and of the
+    // inputs whose results the display shows (0: the display is cleared).
+    std::uint64_t inputs_revision_;
     std::uint64_t shown_revision_ = 0;
     ProgramDialogs dialogs_;
 

@@ -40,20 +40,23 @@ void TQuorvelMainForm::set_current_project(const QString& path, const QString& n
     project_path_ = path;
     project_name_ = name;
     setWindowTitle(title_prefix + (title.isEmpty() ? name : title));
-    modified_ = false;
+    set_modified(false);
 }
+
+void TQuorvelMainForm::set_modified(bool modified) { modified_ = modified; }
 
 void TQuorvelMainForm::replace_records(const ProjectRecords& records) {
     inputs_changed();
     project_record_ = records.project;
-    dialogs_.steel_section->record() = records.steel_section;
+    // Each dialog announces its new record: its panel follows it.
+    dialogs_.steel_section->replace_record(records.steel_section);
     // The concrete dialog lists the classes of the code it shows.
-    const int concrete_code = dialogs_.concrete->record().code;
-    dialogs_.concrete->record() = records.concrete;
-    dialogs_.concrete->record().code = concrete_code;
-    dialogs_.steel->record() = records.steel;
-    dialogs_.rebar->record() = records.rebar;
-    dialogs_.stud->record() = records.stud;
+    ConcreteRecord concrete = records.concrete;
+    concrete.code = dialogs_.concrete->record().code;
+    dialogs_.concrete->replace_record(concrete);
+    dialogs_.steel->replace_record(records.steel);
+    dialogs_.rebar->replace_record(records.rebar);
+    dialogs_.stud->replace_record(records.stud);
 }
 
 bool TQuorvelMainForm::open_project(const QString& path) {
@@ -93,7 +96,7 @@ bool TQuorvelMainForm::save_project() {
     try {
         save_project_file(path, all_records());
     } catch (...) {
-        modified_ = was_modified;
+        set_modified(was_modified);
         throw;
     }
     set_current_project(path, project_file_name(path));
@@ -140,8 +143,11 @@ void TQuorvelMainForm::NOpenClick() {
         if (!chosen) return;
         const QString path = *chosen;
         add_recent_file(path);
-        // The project takes the file's name only once it is read and shown.
-        if (!open_project(path)) return;
+        // The project takes the file's name once the file is read, whether or
+        // not its calculation then completes (a refused one has been said and
+        // leaves the display cleared); a file that cannot be read throws with
+        // nothing changed.
+        open_project(path);
         set_current_project(path, project_file_name(path));
     });
 }
@@ -153,8 +159,13 @@ void TQuorvelMainForm::NSaveClick() {
 void TQuorvelMainForm::NSaveAsClick() {
     run_command(QStringLiteral("Сохранить как"), [this] {
         // The project becomes untitled first, so Save asks for a file; a
-        // cancelled dialog leaves it untitled and the next Save asks again.
-        project_name_ = untitled_name;
+        // cancelled dialog leaves it untitled, under the caption it had and
+        // with its unsaved changes, and the next Save asks again.
+        const QString caption = windowTitle();
+        const bool was_modified = modified_;
+        set_current_project(project_path_, untitled_name);
+        setWindowTitle(caption);
+        set_modified(was_modified);
         save_project();
     });
 }

@@ -303,6 +303,8 @@ void TQuorvelMainForm::update_summaries() {
     pnl_shear_stud_viewer->setText(dialogs_.stud->get_summary());
 }
 
+void TQuorvelMainForm::inputs_changed() { inputs_revision_ = new_inputs_revision(); }
+
 void TQuorvelMainForm::OnControlsChange() {
     inputs_changed();
     clear_results_display();
@@ -310,7 +312,7 @@ void TQuorvelMainForm::OnControlsChange() {
 }
 
 void TQuorvelMainForm::mark_modified() {
-    if (!filling_) modified_ = true;
+    if (!filling_) set_modified(true);
 }
 
 void TQuorvelMainForm::dialog_stored(const PropertyDialog& dialog, QLabel& panel, bool changed) {
