@@ -1,11 +1,15 @@
 #include "analysis/geometry.h"
 
+#include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "analysis/number_text.h"
 #include "analysis/record_check.h"
 #include "materials/calculation_error.h"
+#include "records/record_fields.h"
 
 namespace qv {
 
@@ -31,20 +35,98 @@ double SystemGeometry::get_trib_width(int divisor) const {
     return (0.5 * spacing_right_ + (end_beam_ ? spacing_left_ : 0.5 * spacing_left_)) / divisor;
 }
 
+namespace {
+
+// The number of elements build_nodes divides a segment into before it rounds
+// up to an even number: one is added before truncation, so the element is
+// strictly shorter than max_elem_length even when the segment is an exact
+// multiple of it.
+double element_count(double segment, double max_elem_length) { return std::trunc(segment / max_elem_length + 1.0); }
+
+// Whether build_nodes accepts these values.
+bool division_accepted(double span, int segments, double max_elem_length) {
+    return element_count(span / segments, max_elem_length) <= SystemGeometry::max_elements_per_segment;
+}
+
+// The count with its thousands grouped by blanks, as the limit is written
+// ("1 788 502"); a count that no double holds exactly is only bounded.
+std::string count_text(double count) {
+    if (count >= 1e15) return "более 1 000 000 000 000 000";
+    std::string digits = std::to_string(static_cast<long long>(count));
+    for (std::size_t i = digits.size(); i > 3; i -= 3) digits.insert(i - 3, " ");
+    return digits;
+}
+
+// Significant digits of the figures the refusal advises.
+constexpr int advice_digits = 5;
+
+// The decimal k·10^exponent as the double that a field holding its text gets.
+std::optional<double> decimal_value(long long k, int exponent) {
+    const std::string text = std::to_string(k) + "e" + std::to_string(exponent);
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || !number_accepted(NumberCheck::positive, value)) return std::nullopt;
+    return value;
+}
+
+// The figure at `advice_digits` significant digits next to `bound` that the
+// division accepts: the least accepted one when `accepted` grows with the
+// value (a spacing), the greatest when it falls (a span). The search steps
+// from the estimate by whole units of the last digit and asks `accepted`
+// itself, so the figure as written passes however the bound was rounded.
+// None when the figure would lie outside the field's range.
+template <class Accepted>
+std::optional<double> advised_figure(double bound, bool least, Accepted accepted) {
+    if (!number_accepted(NumberCheck::positive, bound)) return std::nullopt;
+    const int exponent = static_cast<int>(std::floor(std::log10(bound))) - (advice_digits - 1);
+    const double units = bound / std::pow(10.0, exponent);
+    long long k = static_cast<long long>(least ? std::ceil(units) : std::floor(units));
+    const auto passes = [&](long long n) {
+        const std::optional<double> value = n > 0 ? decimal_value(n, exponent) : std::nullopt;
+        return value && accepted(*value);
+    };
+    const long long step = least ? 1 : -1;
+    for (int tries = 0; !passes(k); k += step) {
+        if (++tries > 100 || k <= 0) return std::nullopt;
+    }
+    for (int tries = 0; tries < 100 && passes(k - step); ++tries) k -= step;
+    return decimal_value(k, exponent);
+}
+
+}  // namespace
+
 void SystemGeometry::throw_too_many_elements(int segments, double count) const {
     static_assert(max_elements_per_segment == 200000, "the message names the limit");
     // The segment gets the even number of elements at or above count.
     const double elements = std::fmod(count, 2.0) == 0 ? count : count + 1;
     std::string message = "Слишком много расчётных сечений: при значениях полей \"";
     message += project_field_caption(&ProjectRecord::span);
-    message += "\" = " + field_value_text(span_) + " и \"";
+    message += "\" = " + format_field_text(span_) + " и \"";
     message += project_field_caption(&ProjectRecord::max_elem_length);
-    message += "\" = " + field_value_text(max_elem_length_) + " число элементов ";
+    message += "\" = " + format_field_text(max_elem_length_) + ", число элементов ";
     message += segments == 1 ? std::string("на участке балки между опорами")
                              : "на каждом из " + std::to_string(segments) + " участков балки между опорами";
-    message += std::isfinite(elements) ? " — " + format_fixed(elements, 0) : std::string(" бесконечно велико");
-    message += ", а допускается не более 200 000. Увеличьте максимальное расстояние между расчётными сечениями "
-               "или уменьшите пролёт.";
+    message += std::isfinite(elements) ? " — " + count_text(elements) : std::string(" бесконечно велико");
+    message += ", а допускается не более 200 000. ";
+
+    // The least spacing and the greatest span, each with the other value
+    // kept, that the division accepts.
+    const double span = span_;
+    const double spacing = max_elem_length_;
+    const std::optional<double> least_spacing =
+        advised_figure(span / segments / max_elements_per_segment, true,
+                       [&](double value) { return division_accepted(span, segments, value); });
+    const std::optional<double> greatest_span =
+        advised_figure(spacing * max_elements_per_segment * segments, false,
+                       [&](double value) { return division_accepted(value, segments, spacing); });
+    message += "Увеличьте максимальное расстояние между расчётными сечениями";
+    if (least_spacing) message += " до " + format_field_text(*least_spacing) + " мм или более";
+    if (greatest_span) {
+        message += " либо уменьшите пролёт до " + format_field_text(*greatest_span) + " мм или менее";
+    } else if (!least_spacing) {
+        message += " или уменьшите пролёт";
+    }
+    message += ".";
     throw CalculationError(message);
 }
 
@@ -59,9 +141,7 @@ void SystemGeometry::build_nodes() {
 
     const int segments = propp_supps_count_ + 1;
     const double segment = span_ / segments;
-    // One is added before truncation, so the element is strictly shorter than
-    // max_elem_length even when the segment is an exact multiple of it.
-    const double count = std::trunc(segment / max_elem_length_ + 1.0);
+    const double count = element_count(segment, max_elem_length_);
     if (!(count <= max_elements_per_segment)) throw_too_many_elements(segments, count);
     int elements = static_cast<int>(count);
     if (elements % 2 != 0) ++elements;

@@ -51,7 +51,9 @@ public:
 private:
     void build_nodes();
     // Refuses a segment that `count` elements would divide, naming the span
-    // and the spacing of calculation sections by their fields.
+    // and the spacing of calculation sections by their fields, with their
+    // values as the fields show them, and advising the least spacing and the
+    // greatest span (at five significant digits) that build_nodes accepts.
     [[noreturn]] void throw_too_many_elements(int segments, double count) const;
 
     double max_elem_length_ = 0;

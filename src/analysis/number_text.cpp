@@ -109,6 +109,45 @@ std::string format_fixed(double x, int decimals) {
     return out;
 }
 
+std::string format_field_text(double x) {
+    if (std::isnan(x)) return "NAN";
+    if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
+    if (x == 0) return "0";
+
+    // 15 significant digits, rounded once by to_chars (exact, locale-free).
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, max_significant - 1);
+    const std::string text(buf, res.ptr);  // "d.dddddddddddddde[+-]xx"
+    const auto e = text.find('e');
+    std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string out;
+    if (x < 0) out += '-';
+    const int count = static_cast<int>(digits.size());
+    if (exponent >= max_significant || exponent < -5) {
+        out += digits[0];
+        if (count > 1) out += separator_storage() + digits.substr(1);
+        out += 'E';
+        if (exponent < 0) out += '-';
+        out += std::to_string(std::abs(exponent));
+        return out;
+    }
+    if (exponent < 0) {
+        out += '0' + separator_storage() + std::string(-exponent - 1, '0') + digits;
+        return out;
+    }
+    const int integer_digits = exponent + 1;
+    if (count <= integer_digits) {
+        out += digits + std::string(integer_digits - count, '0');
+    } else {
+        out += digits.substr(0, integer_digits) + separator_storage() + digits.substr(integer_digits);
+    }
+    return out;
+}
+
 std::string format_length(double x, double a, int decimals) { return format_fixed(x / a, decimals); }
 
 std::string format_area(double x, double a, int decimals) { return format_fixed(x / (a * a), decimals); }

@@ -41,6 +41,15 @@ std::string format_centimetres(double x, int decimals, double b);          // x 
 std::string format_ratio(double x, int decimals);
 std::string format_coefficient(double x, int decimals);
 
+// A number as an edit field of the windows shows it (the general form that
+// platform/locale_text.h gives the fields, here without Qt for the engine's
+// messages): the shortest text with at most 15 significant digits, fixed form
+// while the value has at most 15 integer digits and is not below 0.00001 in
+// magnitude, otherwise mantissa and exponent ("1.5E-7", "1E20"); no digit
+// grouping; the user's decimal separator. Zero is "0", a NaN "NAN",
+// infinities "INF" and "-INF".
+std::string format_field_text(double x);
+
 // "Да" for true, "Нет" for false.
 std::string format_yes_no(bool flag);
 

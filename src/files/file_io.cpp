@@ -310,12 +310,7 @@ std::string read_whole_file(const fs::path& path) {
     char buffer[65536];
     for (;;) {
         const long long got = read_some(file.get(), buffer, sizeof buffer);
-        if (got < 0) {
-            // An input-output error says by itself that the file cannot be read.
-            const std::error_code read_error = last_errno();
-            if (read_error == std::errc::io_error) throw failed(system_error_text(read_error, FileAction::reading));
-            throw failed("ошибка чтения: " + system_error_text(read_error));
-        }
+        if (got < 0) throw failed(read_failure_text(last_errno()));
         if (got == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(got));
         // A file that grows while it is read is held to the same limit.

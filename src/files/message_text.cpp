@@ -212,6 +212,27 @@ std::string system_error_text(const std::error_code& error, FileAction action) {
     return "ошибка системы (код " + std::to_string(error.value()) + ")";
 }
 
+std::string read_failure_text(const std::error_code& error) {
+    const std::string unreadable = "файл не удаётся прочитать";
+    if (error == std::errc::io_error) return unreadable + " (ошибка ввода-вывода)";
+    if (error == std::errc::not_enough_memory) return unreadable + " (недостаточно памяти)";
+#ifdef _WIN32
+    if (error.category() == std::system_category()) {
+        switch (error.value()) {
+        case ERROR_READ_FAULT:
+        case ERROR_CRC:
+            return unreadable + " (ошибка ввода-вывода)";
+        case ERROR_NOT_ENOUGH_MEMORY:
+        case ERROR_OUTOFMEMORY:
+            return unreadable + " (недостаточно памяти)";
+        default:
+            break;
+        }
+    }
+#endif
+    return unreadable + " (код ошибки " + std::to_string(error.value()) + ")";
+}
+
 std::string with_full_stop(std::string text) {
     if (text.empty() || text.back() != '.') text += '.';
     return text;

@@ -43,6 +43,15 @@ enum class FileAction { any, reading };
 // usual failures; any other code as "ошибка системы (код N)".
 std::string system_error_text(const std::error_code& error, FileAction action = FileAction::any);
 
+// Why a read from a file already open failed: the file cannot be read, with
+// the cause in parentheses where the code names one that holds for a read
+// (an input-output error, a lack of memory), otherwise with the code itself
+// ("файл не удаётся прочитать (код ошибки 22)"). The words system_error_text
+// gives some codes ("недопустимое имя файла или пути", "операция прервана
+// системой") speak of a name or of the program's own call and would mislead
+// here: the name was accepted when the file was opened.
+std::string read_failure_text(const std::error_code& error);
+
 // The text with a full stop at its end, unless it has one.
 std::string with_full_stop(std::string text);
 

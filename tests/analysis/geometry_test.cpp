@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "materials/calculation_error.h"
 
@@ -112,7 +114,7 @@ TEST(Geometry, RefusesWhatCannotBeLaidOut) {
         {10, 0, 0, "Пролёт"},
         {10, nan, 0, "Пролёт"},
         // 17885 / 1e-3 = 17.9 million elements.
-        {1e-3, 17885, 0, "— 17885002, а допускается не более 200 000"},
+        {1e-3, 17885, 0, "— 17 885 002, а допускается не более 200 000"},
         {1e-300, 17885, 0, "не более 200 000"},
         {1e-320, 17885, 0, "бесконечно велико"},
     };
@@ -127,7 +129,8 @@ TEST(Geometry, RefusesWhatCannotBeLaidOut) {
 }
 
 // The refusal names both fields the user may change, by their captions, with
-// their values, the number of elements they give and the limit.
+// their values as the fields show them, the number of elements they give
+// grouped as the limit is, and the least spacing and greatest span that fit.
 TEST(Geometry, TooManyElementsNamesSpanAndSpacing) {
     struct Case {
         double span;
@@ -135,17 +138,23 @@ TEST(Geometry, TooManyElementsNamesSpanAndSpacing) {
         const char* message;
     };
     const Case cases[] = {
+        // 2 000 000 / 10 + 1 = 200 001 elements, 200 002 once made even.
+        {2000000, 0,
+         "Слишком много расчётных сечений: при значениях полей \"Пролёт, мм\" = 2000000 и \"Максимальное "
+         "расстояние между расчётными сечениями\" = 10, число элементов на участке балки между опорами — 200 002, "
+         "а допускается не более 200 000. Увеличьте максимальное расстояние между расчётными сечениями до 10.001 мм "
+         "или более либо уменьшите пролёт до 1999900 мм или менее."},
         {17885000, 0,
          "Слишком много расчётных сечений: при значениях полей \"Пролёт, мм\" = 17885000 и \"Максимальное "
-         "расстояние между расчётными сечениями\" = 10 число элементов на участке балки между опорами — 1788502, "
-         "а допускается не более 200 000. Увеличьте максимальное расстояние между расчётными сечениями или "
-         "уменьшите пролёт."},
+         "расстояние между расчётными сечениями\" = 10, число элементов на участке балки между опорами — "
+         "1 788 502, а допускается не более 200 000. Увеличьте максимальное расстояние между расчётными сечениями "
+         "до 89.426 мм или более либо уменьшите пролёт до 1999900 мм или менее."},
         // 17885000 / 4 / 10 + 1 = 447126 elements on each of the four segments.
         {17885000, 3,
          "Слишком много расчётных сечений: при значениях полей \"Пролёт, мм\" = 17885000 и \"Максимальное "
-         "расстояние между расчётными сечениями\" = 10 число элементов на каждом из 4 участков балки между "
-         "опорами — 447126, а допускается не более 200 000. Увеличьте максимальное расстояние между расчётными "
-         "сечениями или уменьшите пролёт."},
+         "расстояние между расчётными сечениями\" = 10, число элементов на каждом из 4 участков балки между "
+         "опорами — 447 126, а допускается не более 200 000. Увеличьте максимальное расстояние между расчётными "
+         "сечениями до 22.357 мм или более либо уменьшите пролёт до 7999900 мм или менее."},
     };
     for (const Case& c : cases) {
         try {
@@ -153,6 +162,85 @@ TEST(Geometry, TooManyElementsNamesSpanAndSpacing) {
             ADD_FAILURE() << "accepted span " << c.span << " with " << c.props << " props";
         } catch (const CalculationError& e) {
             EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+// The number between `before` and `after` in the message, read back as a
+// field reads it.
+double figure_in(const std::string& message, const std::string& before, const std::string& after) {
+    const std::size_t start = message.find(before);
+    if (start == std::string::npos) return std::numeric_limits<double>::quiet_NaN();
+    const std::size_t from = start + before.size();
+    const std::size_t to = message.find(after, from);
+    double value = std::numeric_limits<double>::quiet_NaN();
+    if (to != std::string::npos) std::from_chars(message.data() + from, message.data() + to, value);
+    return value;
+}
+
+bool laid_out(double max_elem, double span, int props) {
+    try {
+        SystemGeometry(max_elem, false, span, 5100, 5100, props);
+        return true;
+    } catch (const CalculationError&) {
+        return false;
+    }
+}
+
+// The advised figures, as written, are accepted, and each lies within one
+// unit of the limit's fifth significant digit: a spacing 0.01 % smaller or a
+// span 0.02 % larger (a span just below a power of ten has one digit less) is
+// refused again. Limits that fall on a written
+// figure, or next to one after rounding, are among the cases.
+TEST(Geometry, TooManyElementsAdvisesFiguresThatFit) {
+    struct Case {
+        double max_elem, span;
+        int props;
+    };
+    const Case cases[] = {
+        {10, 2000000, 0},  {10, 17885000, 0}, {10, 17885000, 3},  {0.05, 17885, 0}, {0.02, 17885, 1},
+        {0.01, 6000, 2},   {0.0123, 12345.678, 3}, {0.1, 20000.1, 0}, {3, 1e16, 0},   {1e-5, 3, 0},
+        {0.089425, 17885.01, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.max_elem << " " << c.span << " " << c.props);
+        ASSERT_FALSE(laid_out(c.max_elem, c.span, c.props));
+        std::string message;
+        try {
+            SystemGeometry(c.max_elem, false, c.span, 5100, 5100, c.props);
+        } catch (const CalculationError& e) {
+            message = e.what();
+        }
+        const double spacing = figure_in(message, "расчётными сечениями до ", " мм или более");
+        const double span = figure_in(message, "уменьшите пролёт до ", " мм или менее");
+        ASSERT_TRUE(std::isfinite(spacing) && std::isfinite(span)) << message;
+        EXPECT_TRUE(laid_out(spacing, c.span, c.props)) << message;
+        EXPECT_FALSE(laid_out(spacing * (1 - 1e-4), c.span, c.props)) << message;
+        EXPECT_TRUE(laid_out(c.max_elem, span, c.props)) << message;
+        EXPECT_FALSE(laid_out(c.max_elem, span * (1 + 2e-4), c.props)) << message;
+    }
+}
+
+// Values outside the fields' ranges give no figure that a field would refuse.
+TEST(Geometry, TooManyElementsAdvisesOnlyFiguresTheFieldsAccept) {
+    struct Case {
+        double max_elem, span;
+        const char* advice;
+    };
+    const Case cases[] = {
+        // The greatest span would be 2e-315 mm.
+        {1e-320, 17885, "Увеличьте максимальное расстояние между расчётными сечениями до 0.089426 мм или более."},
+        // Any spacing a field accepts would do.
+        {1e-7, 0.1, "Увеличьте максимальное расстояние между расчётными сечениями либо уменьшите пролёт до "
+                    "0.019999 мм или менее."},
+        {1e-320, 1e-7, "Увеличьте максимальное расстояние между расчётными сечениями или уменьшите пролёт."},
+    };
+    for (const Case& c : cases) {
+        try {
+            SystemGeometry(c.max_elem, false, c.span, 5100, 5100, 0);
+            ADD_FAILURE() << "accepted";
+        } catch (const CalculationError& e) {
+            EXPECT_TRUE(std::string(e.what()).ends_with(c.advice)) << e.what();
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -238,6 +239,26 @@ TEST(FileReading, OnlyRegularFilesAreRead) {
     }
     ::close(sock);
     fs::remove(socket_path);
+}
+
+// A regular file that opens but whose read fails says that it cannot be read,
+// never a cause that speaks of its name: /proc/self/clear_refs opens for a
+// privileged user and refuses every read with EINVAL.
+TEST(FileReading, AFailedReadSaysTheFileCannotBeRead) {
+    const fs::path path = "/proc/self/clear_refs";
+    const int probe = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (probe < 0) GTEST_SKIP() << path << " does not open for reading here";
+    char byte = 0;
+    const bool read_refused = ::read(probe, &byte, 1) < 0 && errno == EINVAL;
+    ::close(probe);
+    if (!read_refused) GTEST_SKIP() << path << " is read here";
+    try {
+        read_whole_file(path);
+        ADD_FAILURE() << path << " read";
+    } catch (const ProjectFileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Не удалось открыть файл «" + path_text(path) + "»: файл не удаётся прочитать (код ошибки 22).");
+    }
 }
 #endif
 

@@ -108,5 +108,27 @@ TEST(MessageText, SystemErrorsInRussianWords) {
     EXPECT_EQ(system_error_text(std::error_code(123456, std::generic_category())), "ошибка системы (код 123456)");
 }
 
+// A read that fails says that the file cannot be read; only a cause true of
+// a read is named, never one that speaks of the file's name or of an
+// interrupted call.
+TEST(MessageText, FailedReadsSayTheFileCannotBeRead) {
+    const struct {
+        std::error_code error;
+        const char* text;
+    } cases[] = {
+        {std::make_error_code(std::errc::io_error), "файл не удаётся прочитать (ошибка ввода-вывода)"},
+        {std::make_error_code(std::errc::not_enough_memory), "файл не удаётся прочитать (недостаточно памяти)"},
+        {std::error_code(EIO, std::system_category()), "файл не удаётся прочитать (ошибка ввода-вывода)"},
+        {std::error_code(EINVAL, std::generic_category()), "файл не удаётся прочитать (код ошибки 22)"},
+        {std::error_code(EAGAIN, std::generic_category()), "файл не удаётся прочитать (код ошибки 11)"},
+        {std::error_code(EINTR, std::generic_category()), "файл не удаётся прочитать (код ошибки 4)"},
+        {std::error_code(EBADF, std::generic_category()), "файл не удаётся прочитать (код ошибки 9)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(read_failure_text(c.error), c.text) << c.error.value();
+    // An open refused for its name keeps the name's words.
+    EXPECT_EQ(system_error_text(std::make_error_code(std::errc::invalid_argument), FileAction::reading),
+              "недопустимое имя файла или пути");
+}
+
 }  // namespace
 }  // namespace qv

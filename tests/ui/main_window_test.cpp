@@ -201,6 +201,42 @@ TEST_F(MainWindowTest, AnExpressionIsStoredAsItsValue) {
     EXPECT_TRUE(results_displayed());
 }
 
+// Too fine a division of the span is refused with the span and the spacing
+// as their fields show them, and each figure the message advises, typed into
+// its field as written, calculates.
+TEST_F(MainWindowTest, TooManySectionsAdvisesFiguresThatCalculate) {
+    struct SeparatorGuard {
+        SeparatorGuard() { set_decimal_separator(user_decimal_separator()); }
+        ~SeparatorGuard() { set_decimal_separator("."); }
+    } separator;
+    start();
+    type_into("edt_span", QStringLiteral("2000000"));
+    calculate();
+    EXPECT_EQ(edit("edt_max_elem_length")->text(), QStringLiteral("10"));
+    EXPECT_EQ(boxes.shown,
+              (std::vector<ShownBox>{
+                  {Kind::message,
+                   QStringLiteral("Слишком много расчётных сечений: при значениях полей \"Пролёт, мм\" = 2000000 и "
+                                  "\"Максимальное расстояние между расчётными сечениями\" = 10, число элементов на "
+                                  "участке балки между опорами — 200 002, а допускается не более 200 000. Увеличьте "
+                                  "максимальное расстояние между расчётными сечениями до 10,001 мм или более либо "
+                                  "уменьшите пролёт до 1999900 мм или менее."),
+                   QString()}}));
+    EXPECT_FALSE(results_displayed());
+
+    boxes.shown.clear();
+    type_into("edt_max_elem_length", QStringLiteral("10,001"));
+    calculate();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(results_displayed());
+
+    type_into("edt_max_elem_length", QStringLiteral("10"));
+    type_into("edt_span", QStringLiteral("1999900"));
+    calculate();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(results_displayed());
+}
+
 TEST_F(MainWindowTest, UnappliedDialogTextIsCheckedBeforeTheCalculationTakesIt) {
     start();
     QLineEdit* modulus = windows().rebar().findChild<QLineEdit*>(QStringLiteral("edt_E_s"));

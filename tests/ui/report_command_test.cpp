@@ -377,6 +377,64 @@ TEST_F(ReportCommand, AValuesFileThatCannotBeWrittenStopsTheCommand) {
     EXPECT_TRUE(shell.opened_files.isEmpty());
 }
 
+// What stops the removal of a file an earlier report left: on Windows a
+// program may hold it open; elsewhere an open file is removed all the same,
+// and a refused permission is the folder's, which the message names.
+TEST(ReportCommandTexts, APreviousFileNotRemovedIsSaidForTheSystem) {
+    const QString path = QStringLiteral("/opt/Программа/QuorvelReport.docx");
+    const QString not_removed =
+        QStringLiteral("Не удалось удалить файл «/opt/Программа/QuorvelReport.docx», оставшийся от прежнего вывода "
+                       "отчёта: ");
+    const QString folder_advice =
+        QStringLiteral("нет прав на удаление файлов в папке «/opt/Программа».\n\nРазрешите запись в эту папку или "
+                       "удалите этот файл сами и повторите вывод отчёта.");
+    const struct {
+        std::errc error;
+        bool windows;
+        QString text;
+    } cases[] = {
+        {std::errc::permission_denied, false, not_removed + folder_advice},
+        {std::errc::operation_not_permitted, false, not_removed + folder_advice},
+        {std::errc::read_only_file_system, false,
+         not_removed + QStringLiteral("диск доступен только для чтения.\n\nУдалите этот файл сами и повторите "
+                                      "вывод отчёта.")},
+        {std::errc::permission_denied, true,
+         not_removed + QStringLiteral("нет прав доступа.\n\nВозможно, он открыт в другой программе. Закройте его и "
+                                      "повторите вывод отчёта.")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(previous_file_not_removed_text(path, std::make_error_code(c.error), c.windows), c.text)
+            << static_cast<int>(c.error) << (c.windows ? " on Windows" : "");
+    }
+}
+
+// A document of an earlier report in a folder that allows no removal stops
+// the command before anything is written or started, naming the folder.
+TEST_F(ReportCommand, APreviousDocumentInAFolderWithoutWritePermissionNamesTheFolder) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+    testing::RecordingProcessRunner runner;
+    install_generator("");
+    write_file(files.document, "old report");
+    const QFile::Permissions permissions = QFile::permissions(folder);
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    boxes.shown.clear();
+    const ReportOutcome outcome = report();
+    QFile::setPermissions(folder, permissions);
+    EXPECT_EQ(outcome, ReportOutcome::refused);
+    QString folder_path = folder;
+    folder_path.chop(1);
+    EXPECT_EQ(boxes.shown,
+              (std::vector<ShownBox>{{ShownBox::Kind::error,
+                                      "Не удалось удалить файл «" + files.document +
+                                          "», оставшийся от прежнего вывода отчёта: нет прав на удаление файлов в "
+                                          "папке «" + folder_path +
+                                          "».\n\nРазрешите запись в эту папку или удалите этот файл сами и "
+                                          "повторите вывод отчёта.",
+                                      QStringLiteral("Вывод отчёта")}}));
+    EXPECT_EQ(read_file(files.document), "old report");
+    EXPECT_TRUE(runner.runs.empty());
+}
+
 // A signal that ends the program while the generator runs (the program's own
 // signal handling, installed here as main() installs it): the report's event
 // loop is left, the generator and what it started are ended, the part of the

@@ -86,9 +86,12 @@ bool previous_file_removed(const QString& path) {
     }
     std::error_code error;
     if (std::filesystem::remove(to_filesystem_path(path), error) || !error) return true;
-    refuse(QStringLiteral("Не удалось удалить файл %1, оставшийся от прежнего вывода отчёта: %2.\n\nВозможно, "
-                          "он открыт в другой программе. Закройте его и повторите вывод отчёта.")
-               .arg(quoted(path), QString::fromStdString(system_error_text(error))));
+#ifdef Q_OS_WIN
+    constexpr bool windows = true;
+#else
+    constexpr bool windows = false;
+#endif
+    refuse(previous_file_not_removed_text(path, error, windows));
     return false;
 }
 
@@ -152,6 +155,22 @@ bool unfinished_document_removed(const QString& path) {
 }
 
 }  // namespace
+
+QString previous_file_not_removed_text(const QString& path, const std::error_code& error, bool windows) {
+    const QString not_removed = QStringLiteral("Не удалось удалить файл %1, оставшийся от прежнего вывода отчёта: ");
+    if (windows) {
+        return (not_removed + QStringLiteral("%2.\n\nВозможно, он открыт в другой программе. Закройте его и "
+                                             "повторите вывод отчёта."))
+            .arg(quoted(path), QString::fromStdString(system_error_text(error)));
+    }
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
+        return (not_removed + QStringLiteral("нет прав на удаление файлов в папке %2.\n\nРазрешите запись в эту "
+                                             "папку или удалите этот файл сами и повторите вывод отчёта."))
+            .arg(quoted(path), quoted(QFileInfo(path).absolutePath()));
+    }
+    return (not_removed + QStringLiteral("%2.\n\nУдалите этот файл сами и повторите вывод отчёта."))
+        .arg(quoted(path), QString::fromStdString(system_error_text(error)));
+}
 
 ReportFiles report_files(const QString& folder, int code) {
     ReportFiles files;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <system_error>
+
 #include "analysis/beam_check_sp266.h"
 #include "analysis/beam_check_sp35.h"
 #include "analysis/stud_check_sp266.h"
@@ -28,6 +30,14 @@ struct ReportFiles {
 
 // `folder` ends in a path separator (program_folder()).
 ReportFiles report_files(const QString& folder, int code);
+
+// The message for a file left by an earlier report that could not be
+// removed, `error` being the system's reason. On Windows a file that another
+// program holds open cannot be removed, and the message says so. Elsewhere an
+// open file never stops a removal: a refused permission is the folder's
+// (removing a name writes to its folder), and the message names the folder.
+// `windows` chooses the rules; the command passes the system it runs on.
+QString previous_file_not_removed_text(const QString& path, const std::error_code& error, bool windows);
 
 // The four process-wide results sets; the command reads the pair of the code.
 struct ReportResults {
