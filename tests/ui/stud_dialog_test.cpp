@@ -111,6 +111,51 @@ TEST_F(StudDialog, TheArrangementRowsStayTogetherUnderBothCodes) {
     EXPECT_EQ(places(), sp266);
 }
 
+// The rows of "Характеристики" stand on the lines of the rows of
+// "Расположение" under both codes: the left group, as high as the right one
+// with its SP266 check boxes, keeps the height left over below its rows.
+TEST_F(StudDialog, TheRowsOfBothGroupsStandOnTheSameLines) {
+    struct Row {
+        const char* label;
+        const char* field;
+    };
+    const Row left[] = {{"lbl_stud_part_number", "cmb_bx_stud_part_number"},
+                        {"lbl_stud_diameter", "edt_stud_diameter"},
+                        {"lbl_stud_height", "edt_stud_height"},
+                        {"lbl_stud_yield_strength", "edt_stud_yield_strength"},
+                        {"lbl_stud_safety_factor", "edt_stud_safety_factor"}};
+    const Row right[] = {{"lbl_edge_studs_dist", "edt_edge_studs_dist"},
+                         {"edt_edge_studs_rows_num", "cmb_bx_edge_studs_rows_num"},
+                         {"lbl_middle_studs_dist", "edt_middle_studs_dist"},
+                         {"lbl_middle_studs_rows_num", "cmb_bx_middle_studs_rows_num"}};
+    // The middle line of a row, where its label and its field both stand.
+    const auto line = [this](const Row& row) {
+        const auto middle = [this](const char* name) {
+            const QWidget* w = control<QWidget>(dialog, name);
+            return w->mapTo(&dialog, QPoint(0, 0)).y() + w->height() / 2;
+        };
+        EXPECT_EQ(middle(row.label), middle(row.field)) << row.label;
+        return middle(row.field);
+    };
+    const struct {
+        const char* code;
+        std::function<void()> set;
+    } codes[] = {
+        {"SP266", [this] { dialog.set_code_sp266(); }},
+        {"SP35", [this] { dialog.set_code_sp35(); }},
+    };
+    for (const auto& c : codes) {
+        SCOPED_TRACE(c.code);
+        c.set();
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        std::vector<int> lines;
+        for (const Row& row : left) lines.push_back(line(row));
+        for (std::size_t i = 0; i < std::size(right); ++i) EXPECT_EQ(line(right[i]), lines[i]) << right[i].field;
+        // The last row of the left group follows at the same pitch.
+        EXPECT_EQ(lines[4] - lines[3], lines[3] - lines[2]);
+    }
+}
+
 // The plan follows the inputs as typed once they pass the checks; only
 // "Применить", "Закрыть" and the main window's gather store them.
 TEST_F(StudDialog, ThePlanFollowsTheInputsWithoutStoringThem) {
