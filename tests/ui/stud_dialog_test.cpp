@@ -9,6 +9,7 @@
 #include "drawing_checks.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -189,6 +190,43 @@ TEST_F(StudDialog, ThePlanFollowsTheInputsWithoutStoringThem) {
     click(dialog, "btn_ok");
     EXPECT_EQ(dialog.record().middle_studs_dist, 300);
     EXPECT_EQ(picture(), plan_300);
+}
+
+// A press on "Отменить" let go off the button (no click) skips the check
+// that redraws the plan; whoever stores after it, the plan then shows the
+// stored inputs as a fresh showing of the dialog draws them.
+TEST(StudDialogStore, AfterAStoreThePlanShowsTheStoredInputs) {
+    const struct {
+        const char* way;
+        std::function<void(TStudDefinitionForm&)> store;
+    } stores[] = {
+        {"Применить", [](TStudDefinitionForm& dialog) { click(dialog, "btn_ok"); }},
+        {"the main window's gather", [](TStudDefinitionForm& dialog) { dialog.prepare_store()(); }},
+    };
+    for (const auto& s : stores) {
+        SCOPED_TRACE(s.way);
+        RecordingMessageBoxes boxes;
+        TStudDefinitionForm dialog;
+        dialog.set_beam_span(default_span);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        const auto picture = [&dialog] { return control<CanvasView>(dialog, "layout_box")->render().image(); };
+        const QImage record_plan = picture();
+        control<QLineEdit>(dialog, "edt_middle_studs_dist")->setFocus();
+        type_into(dialog, "edt_middle_studs_dist", QStringLiteral("300"));
+        testing::press_and_release_off(dialog, "btn_cancel");
+        ASSERT_TRUE(control<QPushButton>(dialog, "btn_cancel")->hasFocus());
+        ASSERT_EQ(picture(), record_plan);  // not redrawn, not cancelled
+
+        s.store(dialog);
+        EXPECT_EQ(dialog.record().middle_studs_dist, 300);
+        const QImage after_store = picture();
+        EXPECT_NE(after_store, record_plan);
+        dialog.hide();
+        dialog.show();  // drawn anew from the record
+        EXPECT_EQ(picture(), after_store);
+        EXPECT_TRUE(boxes.shown.empty());
+    }
 }
 
 TEST_F(StudDialog, ARefusedSpacingShowsOneMessageAndKeepsThePlan) {

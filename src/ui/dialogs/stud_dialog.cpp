@@ -262,6 +262,8 @@ TStudDefinitionForm::TStudDefinitionForm(QWidget* parent)
     for (QComboBox* rows : {edge_rows_, middle_rows_}) {
         connect(rows, &QComboBox::activated, this, [this, rows] { processing_stud_layout_input(rows); });
     }
+    // After every store, whoever made it, the plan shows the record.
+    connect(this, &PropertyDialog::record_stored, this, [this] { show_plan(record_); });
 }
 
 void TStudDefinitionForm::fill_controls() {
@@ -329,14 +331,16 @@ void TStudDefinitionForm::show_plan(const StudRecord& values) {
 
 void TStudDefinitionForm::update_plan() { show_plan(checked_layout()); }
 
+// The layout is checked first, so its refusal stores nothing; the store
+// itself is the protocol's, and redraws the plan (see the constructor).
 void TStudDefinitionForm::apply_command() {
-    store_record(checked_layout());
-    show_plan(record_);
+    (void)checked_layout();
+    RecordDialog::apply_command();
 }
 
 void TStudDefinitionForm::close_command() {
-    store_record(checked_layout());
-    accept();
+    (void)checked_layout();
+    RecordDialog::close_command();
 }
 
 bool TStudDefinitionForm::inputs_pass_unsaid() const {
