@@ -43,6 +43,16 @@ inline void click(const QWidget& window, const char* button) {
     QTest::mouseClick(control<QPushButton>(window, button), Qt::LeftButton);
 }
 
+// The user presses the mouse on the button, moves off it and lets go there:
+// the button takes the focus and is not clicked.
+inline void press_and_release_off(const QWidget& window, const char* button) {
+    QPushButton* pressed = control<QPushButton>(window, button);
+    const QPoint off(-20, pressed->height() / 2);
+    QTest::mousePress(pressed, Qt::LeftButton);
+    QTest::mouseMove(pressed, off);
+    QTest::mouseRelease(pressed, Qt::LeftButton, {}, off);
+}
+
 // The user leaves the edit for another control (Tab).
 inline void leave(const QWidget& window, const char* edit) {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);

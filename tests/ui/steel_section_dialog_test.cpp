@@ -12,6 +12,7 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -207,6 +208,46 @@ TEST_F(SteelSectionDialog, OneClickOnCancelDropsRefusedText) {
 
     expect_refused_on_every_leave(dialog, boxes, "edt_b_f2", "edt_t_f2", "btk_ok",
                                   field_caption(QStringLiteral("Ширина верхней полки, мм:")), type_refused);
+}
+
+// The focus passing to "Отменить" skips the plate check, which is what
+// redraws the welded sketch; a press on "Отменить" let go off the button
+// (no click) is followed by a store. Whoever stores, the sketch then shows
+// the stored plates as a fresh showing of the dialog draws them.
+TEST(SteelSectionDialogStore, AfterAStoreTheSketchShowsTheStoredPlates) {
+    Canvas stored(190, 210);
+    draw_welded_sketch(stored, WeldedSection(300, 12, 650, 24, 1200, 12));
+    const struct {
+        const char* way;
+        std::function<void(TSteelSectionForm&)> store;
+    } stores[] = {
+        {"Применить", [](TSteelSectionForm& dialog) { click(dialog, "btk_ok"); }},
+        {"the main window's gather", [](TSteelSectionForm& dialog) { dialog.prepare_store()(); }},
+    };
+    for (const auto& s : stores) {
+        SCOPED_TRACE(s.way);
+        RecordingMessageBoxes boxes;
+        TSteelSectionForm dialog;
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        control<QTabWidget>(dialog, "pg_cntrl_sect_type")->setCurrentIndex(1);
+        const auto sketch = [&dialog] { return control<CanvasView>(dialog, "img_weld_sect")->canvas().image(); };
+        ASSERT_NE(sketch(), stored.image());
+        control<QLineEdit>(dialog, "edt_b_f2")->setFocus();
+        type_into(dialog, "edt_b_f2", QStringLiteral("650"));
+        testing::press_and_release_off(dialog, "btn_cancel");
+        ASSERT_TRUE(control<QPushButton>(dialog, "btn_cancel")->hasFocus());
+        ASSERT_EQ(text_of(dialog, "edt_b_f2"), QStringLiteral("650"));  // not cancelled
+
+        s.store(dialog);
+        EXPECT_EQ(dialog.record().upper_fl_width, 650);
+        const QImage after_store = sketch();
+        EXPECT_EQ(after_store, stored.image());
+        dialog.hide();
+        dialog.show();  // drawn anew from the record
+        EXPECT_EQ(sketch(), after_store);
+        EXPECT_TRUE(boxes.shown.empty());
+    }
 }
 
 // Pixels of the medium-grey section fill.

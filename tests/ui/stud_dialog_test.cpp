@@ -10,6 +10,7 @@
 #include "record_changes.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -112,6 +113,51 @@ TEST_F(StudDialog, TheArrangementRowsStayTogetherUnderBothCodes) {
     EXPECT_EQ(places(), sp266);
 }
 
+// The rows of "Характеристики" stand on the lines of the rows of
+// "Расположение" under both codes: the left group, as high as the right one
+// with its SP266 check boxes, keeps the height left over below its rows.
+TEST_F(StudDialog, TheRowsOfBothGroupsStandOnTheSameLines) {
+    struct Row {
+        const char* label;
+        const char* field;
+    };
+    const Row left[] = {{"lbl_stud_part_number", "cmb_bx_stud_part_number"},
+                        {"lbl_stud_diameter", "edt_stud_diameter"},
+                        {"lbl_stud_height", "edt_stud_height"},
+                        {"lbl_stud_yield_strength", "edt_stud_yield_strength"},
+                        {"lbl_stud_safety_factor", "edt_stud_safety_factor"}};
+    const Row right[] = {{"lbl_edge_studs_dist", "edt_edge_studs_dist"},
+                         {"edt_edge_studs_rows_num", "cmb_bx_edge_studs_rows_num"},
+                         {"lbl_middle_studs_dist", "edt_middle_studs_dist"},
+                         {"lbl_middle_studs_rows_num", "cmb_bx_middle_studs_rows_num"}};
+    // The middle line of a row, where its label and its field both stand.
+    const auto line = [this](const Row& row) {
+        const auto middle = [this](const char* name) {
+            const QWidget* w = control<QWidget>(dialog, name);
+            return w->mapTo(&dialog, QPoint(0, 0)).y() + w->height() / 2;
+        };
+        EXPECT_EQ(middle(row.label), middle(row.field)) << row.label;
+        return middle(row.field);
+    };
+    const struct {
+        const char* code;
+        std::function<void()> set;
+    } codes[] = {
+        {"SP266", [this] { dialog.set_code_sp266(); }},
+        {"SP35", [this] { dialog.set_code_sp35(); }},
+    };
+    for (const auto& c : codes) {
+        SCOPED_TRACE(c.code);
+        c.set();
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        std::vector<int> lines;
+        for (const Row& row : left) lines.push_back(line(row));
+        for (std::size_t i = 0; i < std::size(right); ++i) EXPECT_EQ(line(right[i]), lines[i]) << right[i].field;
+        // The last row of the left group follows at the same pitch.
+        EXPECT_EQ(lines[4] - lines[3], lines[3] - lines[2]);
+    }
+}
+
 // The plan follows the inputs as typed once they pass the checks; only
 // "Применить", "Закрыть" and the main window's gather store them.
 TEST_F(StudDialog, ThePlanFollowsTheInputsWithoutStoringThem) {
@@ -145,6 +191,43 @@ TEST_F(StudDialog, ThePlanFollowsTheInputsWithoutStoringThem) {
     click(dialog, "btn_ok");
     EXPECT_EQ(dialog.record().middle_studs_dist, 300);
     EXPECT_EQ(picture(), plan_300);
+}
+
+// A press on "Отменить" let go off the button (no click) skips the check
+// that redraws the plan; whoever stores after it, the plan then shows the
+// stored inputs as a fresh showing of the dialog draws them.
+TEST(StudDialogStore, AfterAStoreThePlanShowsTheStoredInputs) {
+    const struct {
+        const char* way;
+        std::function<void(TStudDefinitionForm&)> store;
+    } stores[] = {
+        {"Применить", [](TStudDefinitionForm& dialog) { click(dialog, "btn_ok"); }},
+        {"the main window's gather", [](TStudDefinitionForm& dialog) { dialog.prepare_store()(); }},
+    };
+    for (const auto& s : stores) {
+        SCOPED_TRACE(s.way);
+        RecordingMessageBoxes boxes;
+        TStudDefinitionForm dialog;
+        dialog.set_beam_span(default_span);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        const auto picture = [&dialog] { return control<CanvasView>(dialog, "layout_box")->render().image(); };
+        const QImage record_plan = picture();
+        control<QLineEdit>(dialog, "edt_middle_studs_dist")->setFocus();
+        type_into(dialog, "edt_middle_studs_dist", QStringLiteral("300"));
+        testing::press_and_release_off(dialog, "btn_cancel");
+        ASSERT_TRUE(control<QPushButton>(dialog, "btn_cancel")->hasFocus());
+        ASSERT_EQ(picture(), record_plan);  // not redrawn, not cancelled
+
+        s.store(dialog);
+        EXPECT_EQ(dialog.record().middle_studs_dist, 300);
+        const QImage after_store = picture();
+        EXPECT_NE(after_store, record_plan);
+        dialog.hide();
+        dialog.show();  // drawn anew from the record
+        EXPECT_EQ(picture(), after_store);
+        EXPECT_TRUE(boxes.shown.empty());
+    }
 }
 
 TEST_F(StudDialog, ARefusedSpacingShowsOneMessageAndKeepsThePlan) {

@@ -250,6 +250,10 @@ TSteelSectionForm::TSteelSectionForm(QWidget* parent)
     });
     connect(profiles_, &QComboBox::activated, this,
             [this] { run_command(QStringLiteral("Выбор профиля"), [this] { cmb_bx_rolled_sect_numChange(); }); });
+    // Whatever stored (a button, the main window), the welded sketch shows
+    // the record as a fresh showing draws it: the focus passing to
+    // "Отменить" skips the plate check that would have redrawn it.
+    connect(this, &PropertyDialog::record_stored, this, [this] { show_stored_welded_sketch(); });
 }
 
 void TSteelSectionForm::fill_controls() {
@@ -274,8 +278,7 @@ void TSteelSectionForm::fill_controls() {
         // A profile without catalogue values: the grid and sketch stay blank;
         // the calculation names the profile.
     }
-    welded_sketch_stale_ = !isVisible();
-    if (!welded_sketch_stale_) draw_welded_sketch();
+    show_stored_welded_sketch();
     pages_->setCurrentIndex(record_.sect_type == section_welded ? 1 : 0);
 }
 
@@ -309,8 +312,13 @@ void TSteelSectionForm::showEvent(QShowEvent* event) {
     PropertyDialog::showEvent(event);
     if (welded_sketch_stale_) {
         welded_sketch_stale_ = false;
-        draw_welded_sketch();
+        draw_welded_sketch(record_);
     }
+}
+
+void TSteelSectionForm::show_stored_welded_sketch() {
+    welded_sketch_stale_ = !isVisible();
+    if (!welded_sketch_stale_) draw_welded_sketch(record_);
 }
 
 void TSteelSectionForm::blank_profile_data() {
@@ -353,23 +361,10 @@ void TSteelSectionForm::fill_property_grid(const RolledProfileData& data) {
     for (int row = 0; row < property_rows; ++row) property_grid_->item(row, 1)->setText(values[row]);
 }
 
-void TSteelSectionForm::draw_welded_sketch() {
-    const auto value = [this](double SteelSectionRecord::*field) {
-        return field_value(plates_->edit(field)->text());
-    };
-    const auto b_f2 = value(&SteelSectionRecord::upper_fl_width);
-    const auto t_f2 = value(&SteelSectionRecord::upper_fl_thick);
-    const auto b_f1 = value(&SteelSectionRecord::lower_fl_width);
-    const auto t_f1 = value(&SteelSectionRecord::lower_fl_thick);
-    const auto h_w = value(&SteelSectionRecord::web_height);
-    const auto t_w = value(&SteelSectionRecord::web_thick);
-    Canvas& canvas = welded_sketch_->canvas();
-    if (b_f2 && t_f2 && b_f1 && t_f1 && h_w && t_w) {
-        qv::draw_welded_sketch(canvas, WeldedSection(*b_f1, *t_f1, *b_f2, *t_f2, *h_w, *t_w));
-    } else {
-        canvas.set_brush({color_white, BrushStyle::solid});
-        canvas.rectangle(0, 0, canvas.width(), canvas.height());
-    }
+void TSteelSectionForm::draw_welded_sketch(const SteelSectionRecord& plates) {
+    qv::draw_welded_sketch(welded_sketch_->canvas(),
+                           WeldedSection(plates.lower_fl_width, plates.lower_fl_thick, plates.upper_fl_width,
+                                         plates.upper_fl_thick, plates.web_height, plates.web_thick));
     welded_sketch_->update();
 }
 
@@ -384,7 +379,7 @@ void TSteelSectionForm::cmb_bx_rolled_sect_numChange() { show_profile_data(); }
 void TSteelSectionForm::edt_weld_sect_exit() {
     SteelSectionRecord plates = record_;
     plates_->read(plates);  // the plates' checks only
-    draw_welded_sketch();
+    draw_welded_sketch(plates);
 }
 
 }  // namespace qv

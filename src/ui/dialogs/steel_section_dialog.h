@@ -42,9 +42,12 @@ private:
     void show_profile_data();
     void blank_profile_data();
     void fill_property_grid(const RolledProfileData& data);
-    void draw_welded_sketch();
-    // A fill of the hidden dialog (start-up, opening a project) leaves the
-    // welded sketch stale; it is drawn when the dialog is shown.
+    // The welded sketch of `plates`' six sizes.
+    void draw_welded_sketch(const SteelSectionRecord& plates);
+    // The welded sketch of the record, after a fill or a store. A fill or a
+    // store of the hidden dialog (start-up, opening a project, the main
+    // window's gather) leaves it stale; it is drawn when the dialog is shown.
+    void show_stored_welded_sketch();
     void showEvent(QShowEvent* event) override;
 
     void rd_grp_rolled_sect_typeClick(int series);

@@ -198,6 +198,10 @@ TStudDefinitionForm::TStudDefinitionForm(QWidget* parent)
     for (const auto field : {&StudRecord::yield_strength, &StudRecord::safety_factor}) {
         add(stud_grid, row, numbers_->label(field), numbers_->edit(field));
     }
+    // The group is as high as "Расположение" with its SP266 check boxes: the
+    // height this leaves over stays below the rows.
+    stud_grid->setRowStretch(row, 1);
+    const int stud_rows = row;
 
     row = 0;
     edge_rows_ = make_rows_list("cmb_bx_edge_studs_rows_num", arrangement);
@@ -226,11 +230,17 @@ TStudDefinitionForm::TStudDefinitionForm(QWidget* parent)
     several_edge_ = make_named<QCheckBox>("chck_bx_more_than_one_stud_per_corrugation_edge",
                                           QStringLiteral(" Более одного упора в одной гофре в крайних третях"),
                                           arrangement);
+    const int arrangement_rows = row;
     arrangement_grid->addWidget(several_middle_, row++, 0, 1, 2);
     arrangement_grid->addWidget(several_edge_, row++, 0, 1, 2);
     // Under SP35 the check boxes hide: the height they free stays below the
     // rows, which keep their places.
     arrangement_grid->setRowStretch(row, 1);
+    // The rows of the two groups stand on the same lines: each row of a
+    // label and a field as high as the taller of a list and an edit.
+    const int field_height = std::max(studs_->sizeHint().height(), stud_height_->sizeHint().height());
+    for (int r = 0; r < stud_rows; ++r) stud_grid->setRowMinimumHeight(r, field_height);
+    for (int r = 0; r < arrangement_rows; ++r) arrangement_grid->setRowMinimumHeight(r, field_height);
     groups->addWidget(stud, 1);
     groups->addWidget(arrangement, 1);
 
@@ -252,6 +262,8 @@ TStudDefinitionForm::TStudDefinitionForm(QWidget* parent)
     for (QComboBox* rows : {edge_rows_, middle_rows_}) {
         connect(rows, &QComboBox::activated, this, [this, rows] { processing_stud_layout_input(rows); });
     }
+    // After every store, whoever made it, the plan shows the record.
+    connect(this, &PropertyDialog::record_stored, this, [this] { show_plan(record_); });
 }
 
 void TStudDefinitionForm::fill_controls() {
@@ -319,14 +331,16 @@ void TStudDefinitionForm::show_plan(const StudRecord& values) {
 
 void TStudDefinitionForm::update_plan() { show_plan(checked_layout()); }
 
+// The layout is checked first, so its refusal stores nothing; the store
+// itself is the protocol's, and redraws the plan (see the constructor).
 void TStudDefinitionForm::apply_command() {
-    store_record(checked_layout());
-    show_plan(record_);
+    (void)checked_layout();
+    RecordDialog::apply_command();
 }
 
 void TStudDefinitionForm::close_command() {
-    store_record(checked_layout());
-    accept();
+    (void)checked_layout();
+    RecordDialog::close_command();
 }
 
 bool TStudDefinitionForm::inputs_pass_unsaid() const {

@@ -48,6 +48,8 @@ public:
 
 protected:
     void read_controls(StudRecord& record) const override;
+    // "Применить" and "Закрыть" refuse a layout the calculation would not
+    // take, then store as every dialog does (prepare_store).
     void apply_command() override;
     void close_command() override;
 
