@@ -3,8 +3,24 @@
 #include "platform/installable.h"
 
 #include <QSettings>
+#include <QVariant>
 
 namespace qv {
+namespace {
+
+QString value_path(const QString& section, const QString& key) { return section + QLatin1Char('/') + key; }
+
+// Whether the values live in the Windows registry, which is read afresh at
+// every value (and whose sync flushes the key to the disk).
+bool in_registry([[maybe_unused]] const QSettings& settings) {
+#ifdef Q_OS_WIN
+    return settings.format() == QSettings::NativeFormat;
+#else
+    return false;
+#endif
+}
+
+}  // namespace
 
 QtSettingsStore::QtSettingsStore()
 #ifdef Q_OS_WIN
@@ -26,11 +42,26 @@ bool QtSettingsStore::has_section(const QString& section) const {
 }
 
 QString QtSettingsStore::read_string(const QString& section, const QString& key) const {
-    return settings_->value(section + QLatin1Char('/') + key).toString();
+    return settings_->value(value_path(section, key)).toString();
 }
 
-void QtSettingsStore::write_string(const QString& section, const QString& key, const QString& value) {
-    settings_->setValue(section + QLatin1Char('/') + key, value);
+bool QtSettingsStore::holds(const QString& section, const Values& values) const {
+    for (const auto& [key, value] : values) {
+        // A hand-edited value that reads as something else (a list, say)
+        // is not the text.
+        const QVariant stored = settings_->value(value_path(section, key));
+        if (stored.typeId() != QMetaType::QString || stored.toString() != value) return false;
+    }
+    return true;
+}
+
+void QtSettingsStore::write_strings(const QString& section, const Values& values) {
+    // What another process wrote since the file was last read counts: a sync
+    // with nothing of our own to write only reads the file again, and only
+    // when it has changed.
+    if (!in_registry(*settings_)) settings_->sync();
+    if (holds(section, values)) return;
+    for (const auto& [key, value] : values) settings_->setValue(value_path(section, key), value);
     settings_->sync();
 }
 

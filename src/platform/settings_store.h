@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QSettings;
 
@@ -13,13 +15,22 @@ namespace qv {
 
 class SettingsStore {
 public:
+    // Texts by their keys, in the order they are written.
+    using Values = std::vector<std::pair<QString, QString>>;
+
     virtual ~SettingsStore() = default;
     // True when the section holds at least one value.
     virtual bool has_section(const QString& section) const = 0;
     // The stored text; a missing value reads as empty text.
     virtual QString read_string(const QString& section, const QString& key) const = 0;
-    // Stores the text at once (an empty text is stored too).
-    virtual void write_string(const QString& section, const QString& key, const QString& value) = 0;
+    // Stores the texts at once and together (an empty text is stored too):
+    // one commit of the store, so that a list of values costs one write to
+    // the disk.
+    virtual void write_strings(const QString& section, const Values& values) = 0;
+    // One text alone, as write_strings.
+    void write_string(const QString& section, const QString& key, const QString& value) {
+        write_strings(section, {{key, value}});
+    }
 };
 
 // QSettings of the current user. In the program's own store a section is a
@@ -28,6 +39,13 @@ public:
 // group of the file Quorvel/Quorvel_v_2.1.conf under the user's configuration
 // folder ($XDG_CONFIG_HOME, else ~/.config) elsewhere. The file form serves
 // tests and portable set-ups.
+//
+// A write sets every value and then syncs once: the file is replaced whole
+// (and flushed to the disk) once per write_strings, so a list is never found
+// there half written. A write whose values the store
+// already holds, exactly and as texts, leaves the store alone; a file changed
+// meanwhile by another process (another copy of the program) is read again
+// first, so such a change is overwritten as any other write would.
 class QtSettingsStore final : public SettingsStore {
 public:
     QtSettingsStore();
@@ -35,9 +53,12 @@ public:
     ~QtSettingsStore() override;
     bool has_section(const QString& section) const override;
     QString read_string(const QString& section, const QString& key) const override;
-    void write_string(const QString& section, const QString& key, const QString& value) override;
+    void write_strings(const QString& section, const Values& values) override;
 
 private:
+    // True when every value is stored as that very text.
+    bool holds(const QString& section, const Values& values) const;
+
     std::unique_ptr<QSettings> settings_;
 };
 

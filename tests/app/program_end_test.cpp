@@ -1,7 +1,7 @@
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -34,11 +34,20 @@ bool catches(pid_t pid, int signal) {
     return false;
 }
 
+// The list the program finds: one project, the other four values missing.
+const QByteArray found_settings = "[Quorvel_v_2.1]\nMRU1=/p/a.json\n";
+
 // The program started as from a terminal, offscreen, with its settings in a
 // folder of the test's own.
 class ProgramEnd : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(QDir(config_home.path()).mkpath(QStringLiteral("Quorvel")));
+        QFile settings(settings_file());
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        ASSERT_EQ(settings.write(found_settings), found_settings.size());
+        settings.close();
+
         const std::string config = "XDG_CONFIG_HOME=" + config_home.path().toStdString();
         std::vector<std::string> environment = {config, "QT_QPA_PLATFORM=offscreen"};
         for (char** variable = environ; *variable != nullptr; ++variable) {
@@ -87,6 +96,8 @@ protected:
         }
     }
 
+    QString settings_file() const { return config_home.filePath(QStringLiteral("Quorvel/Quorvel_v_2.1.conf")); }
+
     QTemporaryDir config_home;
     pid_t pid = 0;
 };
@@ -94,7 +105,8 @@ protected:
 // SIGTERM, SIGHUP and SIGINT end the program the ordinary way: it asks
 // nothing (the default project counts as changed, so closing its window
 // would ask whether to save it), its windows are destroyed (the main window
-// saves the recent-files list), and it ends by that same signal.
+// saves the recent-files list, here with the four values it read as empty),
+// and it ends by that same signal.
 TEST_P(ProgramEnd, ASignalEndsTheProgramTheOrdinaryWay) {
     const int number = GetParam();
     const QDeadlineTimer deadline(30000);
@@ -108,7 +120,9 @@ TEST_P(ProgramEnd, ASignalEndsTheProgramTheOrdinaryWay) {
     if (WIFSIGNALED(status)) {
         EXPECT_EQ(WTERMSIG(status), number);
     }
-    EXPECT_TRUE(QFileInfo::exists(config_home.filePath(QStringLiteral("Quorvel/Quorvel_v_2.1.conf"))));
+    QFile settings(settings_file());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(settings.readAll(), "[Quorvel_v_2.1]\nMRU1=/p/a.json\nMRU2=\nMRU3=\nMRU4=\nMRU5=\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, ProgramEnd, ::testing::Values(SIGTERM, SIGHUP, SIGINT),

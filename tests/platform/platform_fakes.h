@@ -104,11 +104,14 @@ public:
         const auto v = s->second.find(key);
         return v == s->second.end() ? QString() : v->second;
     }
-    void write_string(const QString& section, const QString& key, const QString& value) override {
-        sections[section][key] = value;
+    void write_strings(const QString& section, const Values& values) override {
+        for (const auto& [key, value] : values) sections[section][key] = value;
+        ++commits;
     }
 
     std::map<QString, std::map<QString, QString>> sections;
+    // The writes asked of the store, each one commit (one sync of a file).
+    int commits = 0;
 
 private:
     SettingsStore* previous_;

@@ -34,6 +34,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #ifndef Q_OS_WIN
@@ -324,23 +325,89 @@ TEST(Services, FiltersBecomeQtNameFilters) {
     EXPECT_EQ(qt_name_filters(QStringLiteral("Проекты|*.json")), QStringLiteral("Проекты (*.json)"));
 }
 
+std::string file_bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+void write_file(const QString& path, const std::string& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
+}
+
+// One write sets every value of a list and stores them together; texts that
+// QSettings would read as something else are quoted, an '@' doubled.
 TEST(Services, SettingsStoreKeepsStringsUnderSections) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("settings.ini"));
     const QString section = QStringLiteral("Quorvel_v_2.1");
+    const SettingsStore::Values values = {
+        {QStringLiteral("MRU1"), QString()},
+        {QStringLiteral("MRU2"), QStringLiteral("/home/инж/Балка 1.json")},
+        {QStringLiteral("MRU3"), QStringLiteral("C:\\p\\a, b.qvrl")},
+        {QStringLiteral("MRU4"), QStringLiteral("@x;y=z#1.json")},
+        {QStringLiteral("MRU5"), QStringLiteral(" R&D \"q\".json")},
+    };
     {
         QtSettingsStore store(file);
         EXPECT_FALSE(store.has_section(section));
         EXPECT_EQ(store.read_string(section, QStringLiteral("MRU1")), QString());
-        store.write_string(section, QStringLiteral("MRU1"), QString());
-        store.write_string(section, QStringLiteral("MRU5"), QStringLiteral("/home/инж/Балка 1.json"));
+        store.write_strings(section, values);
         EXPECT_TRUE(store.has_section(section));
+        // On the disk at once, not when the store goes.
+        EXPECT_EQ(file_bytes(file), QStringLiteral("[Quorvel_v_2.1]\n"
+                                                   "MRU1=\n"
+                                                   "MRU2=/home/инж/Балка 1.json\n"
+                                                   "MRU3=\"C:\\\\p\\\\a, b.qvrl\"\n"
+                                                   "MRU4=\"@@x;y=z#1.json\"\n"
+                                                   "MRU5=\" R&D \\\"q\\\".json\"\n")
+                                        .toStdString());
     }
     QtSettingsStore reopened(file);
     EXPECT_TRUE(reopened.has_section(section));
-    EXPECT_EQ(reopened.read_string(section, QStringLiteral("MRU1")), QString());
-    EXPECT_EQ(reopened.read_string(section, QStringLiteral("MRU5")), QStringLiteral("/home/инж/Балка 1.json"));
-    EXPECT_EQ(reopened.read_string(section, QStringLiteral("MRU3")), QString());
+    for (const auto& [key, value] : values) EXPECT_EQ(reopened.read_string(section, key), value) << key.toStdString();
+    EXPECT_EQ(reopened.read_string(section, QStringLiteral("MRU6")), QString());
+}
+
+// A write of values the file already holds leaves it alone (the exit of a
+// program whose list did not change writes nothing); any other write, also
+// one that only adds a missing value, stores them all. Another process's
+// change made since is read first, so the last writer wins as it always did.
+TEST(Services, SettingsStoreWritesOnlyWhatChangesTheFile) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("settings.ini"));
+    const QString section = QStringLiteral("Quorvel_v_2.1");
+    const auto values = [](const QString& first, const QString& second) {
+        return SettingsStore::Values{{QStringLiteral("MRU1"), first}, {QStringLiteral("MRU2"), second}};
+    };
+    const std::string canonical = "[Quorvel_v_2.1]\nMRU1=\nMRU2=/p/a.json\n";
+    QtSettingsStore store(file);
+    store.write_strings(section, values(QString(), QStringLiteral("/p/a.json")));
+    ASSERT_EQ(file_bytes(file), canonical);
+
+    // The same values written by hand, in a form QSettings never writes.
+    const std::string by_hand = "; kept\n[Quorvel_v_2.1]\nMRU2 = /p/a.json\nMRU1 =\n";
+    write_file(file, by_hand);
+    store.write_strings(section, values(QString(), QStringLiteral("/p/a.json")));
+    EXPECT_EQ(file_bytes(file), by_hand);
+    // A missing value is not an empty one.
+    write_file(file, "[Quorvel_v_2.1]\nMRU2=/p/a.json\n");
+    store.write_strings(section, values(QString(), QStringLiteral("/p/a.json")));
+    EXPECT_EQ(file_bytes(file), canonical);
+    // Nor is a value that reads as a list of texts.
+    write_file(file, "[Quorvel_v_2.1]\nMRU1=\nMRU2=/p/a.json, /p/b.json\n");
+    store.write_strings(section, values(QString(), QStringLiteral("/p/a.json, /p/b.json")));
+    EXPECT_EQ(file_bytes(file), "[Quorvel_v_2.1]\nMRU1=\nMRU2=\"/p/a.json, /p/b.json\"\n");
+
+    // Another copy of the program stores its list; this store's list, the
+    // one it read before, still goes to the file.
+    write_file(file, canonical);
+    store.write_strings(section, values(QString(), QStringLiteral("/p/a.json")));
+    QtSettingsStore(file).write_strings(section, values(QStringLiteral("/p/other.json"), QStringLiteral("/p/a.json")));
+    ASSERT_EQ(file_bytes(file), "[Quorvel_v_2.1]\nMRU1=/p/other.json\nMRU2=/p/a.json\n");
+    store.write_strings(section, values(QString(), QStringLiteral("/p/a.json")));
+    EXPECT_EQ(file_bytes(file), canonical);
 }
 
 #ifndef Q_OS_WIN  // the registry there

@@ -222,8 +222,10 @@ TEST_F(MainWindowFiles, AFileThatCannotBeReadChangesNothing) {
 
 TEST_F(MainWindowFiles, RecentFilesFollowOpenAndReachTheStoreAtExit) {
     start();
-    // A fresh store gets five empty values; the menu has no entries.
+    // A fresh store gets five empty values, in one write; the menu has no
+    // entries.
     EXPECT_EQ(stored_recent_files(), QStringList(5));
+    EXPECT_EQ(settings.commits, 1);
     EXPECT_TRUE(recent_menu().isEmpty());
 
     std::vector<QString> paths;
@@ -251,11 +253,13 @@ TEST_F(MainWindowFiles, RecentFilesFollowOpenAndReachTheStoreAtExit) {
     EXPECT_EQ(recent_menu(), (QStringList{paths[5], paths[4], paths[3], paths[2], paths[1]}));
     EXPECT_TRUE(boxes.shown.empty());
 
-    // Written when the main window goes, oldest as MRU1; read at the next
-    // start.
+    // Written when the main window goes, oldest as MRU1, in one write; read
+    // at the next start.
     EXPECT_EQ(stored_recent_files(), QStringList(5));
+    EXPECT_EQ(settings.commits, 1);
     stop();
     EXPECT_EQ(stored_recent_files(), last_five);
+    EXPECT_EQ(settings.commits, 2);
     start();
     EXPECT_EQ(recent_menu(), (QStringList{paths[5], paths[4], paths[3], paths[2], paths[1]}));
 }

@@ -26,10 +26,13 @@ TEST(RecentFiles, AFreshStoreGetsFiveEmptyValuesAndNoMenuItems) {
     EXPECT_EQ(recent.entries(), QStringList(5, QString()));
     EXPECT_TRUE(recent.menu_items().empty());
     EXPECT_EQ(stored(store), values(QStringList(5, QString())));
+    EXPECT_EQ(store.commits, 1);  // the five values in one write
+    recent.load(store);
+    EXPECT_EQ(store.commits, 1);  // a store that has them is only read
 }
 
 // The rules of adding, each from an empty list: the stored values after
-// saving, oldest in "MRU1".
+// saving, oldest in "MRU1", all five in one write.
 TEST(RecentFiles, AddKeepsTheLastFiveOpensOldestFirst) {
     const QString a = QStringLiteral("/проекты/A.json"), b = QStringLiteral("/проекты/B.qvrl");
     const struct {
@@ -46,7 +49,9 @@ TEST(RecentFiles, AddKeepsTheLastFiveOpensOldestFirst) {
         RecentFiles recent;
         recent.load(store);
         for (const QString& path : c.opened) recent.add(path);
+        const int commits = store.commits;
         recent.save(store);
+        EXPECT_EQ(store.commits, commits + 1);
         EXPECT_EQ(stored(store), values(c.expected)) << c.opened.join(QStringLiteral(", ")).toStdString();
 
         RecentFiles reloaded;

@@ -7,6 +7,13 @@ namespace {
 
 QString value_name(int index) { return QStringLiteral("MRU%1").arg(index + 1); }
 
+// "MRU1" … "MRU5" with the texts, oldest first, written as one.
+SettingsStore::Values stored_values(const QStringList& texts) {
+    SettingsStore::Values values;
+    for (int i = 0; i < texts.size(); ++i) values.emplace_back(value_name(i), texts[i]);
+    return values;
+}
+
 }  // namespace
 
 RecentFiles::RecentFiles() {
@@ -15,13 +22,13 @@ RecentFiles::RecentFiles() {
 
 void RecentFiles::load(SettingsStore& store) {
     if (!store.has_section(section())) {
-        for (int i = 0; i < capacity; ++i) store.write_string(section(), value_name(i), QString());
+        store.write_strings(section(), stored_values(QStringList(capacity)));
     }
     for (int i = 0; i < capacity; ++i) entries_[i] = store.read_string(section(), value_name(i));
 }
 
 void RecentFiles::save(SettingsStore& store) const {
-    for (int i = 0; i < capacity; ++i) store.write_string(section(), value_name(i), entries_[i]);
+    store.write_strings(section(), stored_values(entries_));
 }
 
 void RecentFiles::add(const QString& path) {

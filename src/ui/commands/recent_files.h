@@ -28,9 +28,10 @@ public:
     RecentFiles();
 
     // Reads "MRU1" … "MRU5" (a missing value reads as empty). When the store
-    // has no such section yet it is created with five empty values first.
+    // has no such section yet it is created with five empty values first, in
+    // one write.
     void load(SettingsStore& store);
-    // Writes the five entries, oldest as "MRU1".
+    // Writes the five entries, oldest as "MRU1", in one write.
     void save(SettingsStore& store) const;
 
     // A path equal to the newest entry (exact text) changes nothing; otherwise
