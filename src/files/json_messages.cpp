@@ -170,6 +170,33 @@ std::pair<std::size_t, std::size_t> line_and_position(std::string_view text, std
     return {line, character_count(before.substr(line_start)) + 1};
 }
 
+// The byte index of the bracket at which `text` first opens a level deeper
+// than `deepest`; the text's size when it does not.
+std::size_t first_too_deep(std::string_view text, std::size_t deepest) {
+    std::size_t depth = 0;
+    bool in_string = false;
+    bool escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (in_string) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                in_string = false;
+            }
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > deepest) return i;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return text.size();
+}
+
 }  // namespace
 
 std::string json_syntax_problem(std::string_view text, const Json::exception& error) {
@@ -187,6 +214,13 @@ std::string json_syntax_problem(std::string_view text, const Json::exception& er
     }
     if (error.id == 406) return "число «" + file_excerpt(quoted_in(what)) + "» слишком велико по модулю";
     return "ошибка синтаксиса JSON";
+}
+
+std::string json_nesting_problem(std::string_view text, std::size_t deepest) {
+    const auto [line, position] = line_and_position(text, first_too_deep(text, deepest));
+    return "слишком глубокая вложенность JSON: строка " + std::to_string(line) + ", позиция " +
+           std::to_string(position) + " (допускается не более " + std::to_string(deepest) +
+           " уровней массивов и объектов)";
 }
 
 std::string json_kind_mismatch(JsonKind expected, const Json& actual) {

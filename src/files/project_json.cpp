@@ -1,9 +1,14 @@
 #include "files/project_json.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
-#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -45,10 +50,56 @@ std::string where(std::string_view group, std::string_view key) {
 
 // ---------------------------------------------------------------- reading --
 
+// The groups of "sections" with every key the reader below may ask of them.
+// The parser keeps these values and nothing else of the file.
+struct GroupKeys {
+    std::string_view group;
+    std::vector<std::string_view> keys;
+
+    bool has(std::string_view key) const { return std::find(keys.begin(), keys.end(), key) != keys.end(); }
+};
+
+const std::vector<GroupKeys>& groups_read() {
+    static const std::vector<GroupKeys> groups = {
+        {"calc_params", {"code", "max_elem_lenght"}},
+        {"syst_geom", {"span", "spacing_left", "spacing_right", "end_beam", "propp_supps_count"}},
+        {"loads", {"SW_add_concrete", "DL_I", "DL_II", "LL"}},
+        {"load_factors",
+         {"gamma_f_st_SW", "gamma_f_concrete_SW", "SW_gamma_f_add_concr", "gamma_f_DL_I", "gamma_f_DL_II",
+          "gamma_f_LL"}},
+        {"work_cond_factrs", {"gamma_c", "gamma_bi", "gamma_si"}},
+        {"mics_coeffs", {"sheeting_continuity_coeff", "quasi_perm_load_fact"}},
+        {"steel_sect",
+         {"sect_type", "rolled_sect_type", "name", "upper_fl_width", "upper_fl_thick", "lower_fl_width",
+          "lower_fl_thick", "web_height", "web_thick"}},
+        {"steel", {"standard_index", "steel_grade", "gamma_m"}},
+        {"conc_sect",
+         {"slab_shape", "conc_depth", "gap", "part_number", "conc_depth_above_profile", "is_wider_flange_up",
+          "is_oriented_along"}},
+        {"conc", {"conc_grade", "density", "gamma_b", "gamma_bt", "epsilon_b_lim", "phi_b_cr"}},
+        {"rebars", {"rebar", "E_s", "safety_factor", "diameter", "b", "a_u", "a_l"}},
+        {"studs",
+         {"part_number", "yield_strength", "safety_factor", "edge_studs_dist", "edge_stud_rows_count",
+          "are_several_edge_stud_per_corrugation", "middle_studs_dist", "middle_stud_rows_count",
+          "are_several_middle_stud_per_corrugation"}},
+    };
+    return groups;
+}
+
+const GroupKeys* group_read(std::string_view name) {
+    for (const GroupKeys& g : groups_read()) {
+        if (g.group == name) return &g;
+    }
+    return nullptr;
+}
+
 // One group of "sections": keyed access, and the conversions of the format.
+// A group or key that groups_read() does not list is a fault of this code (the
+// parser would have dropped its value), never of the file.
 class GroupReader {
 public:
-    GroupReader(const Json& sections, const char* name) : name_(name) {
+    GroupReader(const Json& sections, const char* name) : name_(name), keys_(group_read(name)) {
+        if (keys_ == nullptr) throw std::logic_error(std::string("the parser keeps no group ") + name);
         const auto found = sections.find(name);
         if (found == sections.end()) fault(name_, "", "отсутствует");
         if (!found->is_object()) fault(name_, "", json_kind_mismatch(JsonKind::object, *found));
@@ -135,12 +186,14 @@ public:
 
 private:
     const Json& at(const char* key) const {
+        if (!keys_->has(key)) throw std::logic_error(std::string("the parser keeps no key ") + key + " of " + name_);
         const auto found = group_->find(key);
         if (found == group_->end()) fault(name_, key, "отсутствует");
         return *found;
     }
 
     const char* name_;
+    const GroupKeys* keys_;
     const Json* group_ = nullptr;
 };
 
@@ -289,11 +342,116 @@ void read_document(const Json& document, ProjectRecords& r) {
     }
 }
 
-// Parses the first JSON value of the text; what follows it is not examined.
+// The deepest nesting of arrays and objects a file may have. The format's own
+// values lie three levels down; keys of a file's own may hold more, up to this.
+// Deeper text is refused while it is parsed, so the parser's stacks stay small.
+constexpr std::size_t deepest_nesting = 64;
+
+// Builds, from the parser's events, the part of the document the reader asks
+// for: the document's kind, "sections", its groups and their keys (a value of
+// a key that is an array or object as an empty one of its kind, which is all
+// the reader tells of it). Everything else is parsed and dropped, so a file of
+// any shape costs memory by what the reader uses, not by what it holds. Values
+// go where the library's own parser would put them: the last of equal keys
+// wins, numbers keep the library's kinds.
+class ReadKeeper {
+public:
+    explicit ReadKeeper(Json& document) : slot_(&document) {}
+
+    bool too_deep() const { return too_deep_; }
+
+    bool null() { return value(nullptr); }
+    bool boolean(bool v) { return value(v); }
+    bool number_integer(Json::number_integer_t v) { return value(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return value(v); }
+    bool number_float(Json::number_float_t v, const Json::string_t& /*text*/) { return value(v); }
+    bool string(Json::string_t& v) { return value(v); }
+    bool binary(Json::binary_t& /*v*/) { return value(nullptr); }  // not in JSON text
+
+    bool start_object(std::size_t /*elements*/) { return open(Json::object()); }
+    bool start_array(std::size_t /*elements*/) { return open(Json::array()); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+
+    bool key(Json::string_t& name) {
+        const Level& parent = levels_.back();
+        slot_ = nullptr;
+        next_group_ = nullptr;
+        if (parent.kept == nullptr) return true;
+        bool wanted = false;
+        switch (levels_.size()) {
+        case 1:  // the document's keys
+            wanted = name == "sections";
+            break;
+        case 2:  // the groups
+            next_group_ = group_read(name);
+            wanted = next_group_ != nullptr;
+            break;
+        case 3:  // a group's keys
+            wanted = parent.group->has(name);
+            break;
+        default:
+            break;
+        }
+        if (wanted) slot_ = &(*parent.kept)[name];
+        return true;
+    }
+
+    template <class Exception>
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const Exception& error) {
+        throw error;
+    }
+
+private:
+    struct Level {
+        Json* kept;  // the object whose members are kept, or null
+        const GroupKeys* group;
+    };
+
+    template <class Value>
+    bool value(Value&& v) {
+        if (slot_ != nullptr) *slot_ = Json(std::forward<Value>(v));
+        slot_ = nullptr;
+        return true;
+    }
+
+    bool open(Json empty) {
+        if (levels_.size() == deepest_nesting) {
+            too_deep_ = true;
+            return false;
+        }
+        Json* kept = nullptr;
+        if (slot_ != nullptr) {
+            const bool object = empty.is_object();
+            *slot_ = std::move(empty);
+            // The members of the document, of "sections" and of its groups.
+            if (object && levels_.size() < 3) kept = slot_;
+        }
+        levels_.push_back({kept, next_group_});
+        slot_ = nullptr;
+        next_group_ = nullptr;
+        return true;
+    }
+
+    bool close() {
+        levels_.pop_back();
+        return true;
+    }
+
+    Json* slot_;  // where the next value goes, or null to drop it
+    const GroupKeys* next_group_ = nullptr;
+    std::vector<Level> levels_;
+    bool too_deep_ = false;
+};
+
+// Parses the first JSON value of the text, keeping what the reader asks for;
+// what follows the value is not examined. A syntax error throws the library's
+// exception; nesting deeper than deepest_nesting, a DocumentFault.
 Json parse_document(const std::string& text) {
-    std::istringstream in(text);
     Json document;
-    in >> document;
+    ReadKeeper keeper(document);
+    Json::sax_parse(text.begin(), text.end(), &keeper, Json::input_format_t::json, false);
+    if (keeper.too_deep()) throw DocumentFault{json_nesting_problem(text, deepest_nesting)};
     return document;
 }
 
@@ -487,6 +645,8 @@ void read_project_json(const std::filesystem::path& path, ProjectRecords& record
         document = parse_document(text);
     } catch (const Json::exception& e) {
         throw ProjectFileError(refused + with_full_stop(json_syntax_problem(text, e)));
+    } catch (const DocumentFault& f) {
+        throw ProjectFileError(refused + with_full_stop(f.detail));
     }
     ProjectRecords work = records;
     try {

@@ -35,8 +35,10 @@ void write_project_json(const std::filesystem::path& path, const ProjectRecords&
 // "sect_type" other than "rolled" as welded, "slab_shape" other than "flat"
 // as a slab on sheeting; an integer may be given as a real (cut toward zero)
 // or a boolean. Refused with ProjectFileError naming the path (and, past the
-// parse, the group and key): a file that is missing, empty or not JSON, a
-// missing group or key, a value of the wrong kind, a number outside its
+// parse, the group and key): a file that is missing, empty or not JSON, one
+// that nests arrays and objects more than 64 levels deep (refused where the
+// parse reaches the level too many, so a file of any shape is read in memory
+// and time bounded by its size), a missing group or key, a value of the wrong kind, a number outside its
 // field's range (named by the field's caption, record_fields.h), a count or
 // index outside its range (supports 0–3, standard 0–1, series 0–5, studs per
 // row 1–2), a slab on sheeting under SP35, a name not found in its list with

@@ -52,6 +52,24 @@ TEST(JsonMessages, SyntaxErrorsNameLineAndPositionInRussian) {
     }
 }
 
+// The bracket that opens one level too many, found past brackets and quotes
+// inside strings, by line and character.
+TEST(JsonMessages, NestingProblemNamesTheBracketOneLevelTooDeep) {
+    const struct {
+        std::string text;
+        std::size_t deepest;
+        std::string problem;
+    } cases[] = {
+        {"[[[", 2,
+         "слишком глубокая вложенность JSON: строка 1, позиция 3 (допускается не более 2 уровней массивов и объектов)"},
+        {"{\"]}\\\"[{\": [\r\n  {\"ё\": [", 3,
+         "слишком глубокая вложенность JSON: строка 2, позиция 9 (допускается не более 3 уровней массивов и объектов)"},
+        {"[\"\\\\\", [[", 2,
+         "слишком глубокая вложенность JSON: строка 1, позиция 9 (допускается не более 2 уровней массивов и объектов)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(json_nesting_problem(c.text, c.deepest), c.problem) << c.text;
+}
+
 TEST(JsonMessages, KindMismatchesAgreeInGender) {
     EXPECT_EQ(json_kind_mismatch(JsonKind::boolean, Json(1)), "ожидалось логическое значение, а записано число");
     EXPECT_EQ(json_kind_mismatch(JsonKind::string, Json::array()), "ожидалась строка, а записан массив");

@@ -581,6 +581,110 @@ TEST(ProjectJson, MalformedFilesAreRefusedAndChangeNothing) {
     EXPECT_EQ(records, previous_project());
 }
 
+// Arrays and objects may nest 64 levels down; the bracket that opens one
+// level more stops the parse, named by its line and character position. The
+// other shapes a hostile file may take get the messages they always got.
+TEST(ProjectJson, HostileShapesAreRefusedWithTheUsualMessages) {
+    const struct {
+        const char* what;
+        std::string file;
+        std::string message_part;
+    } cases[] = {
+        {"16 MB of opening brackets", std::string(largest_file_read - 16, '['),
+         "»: слишком глубокая вложенность JSON: строка 1, позиция 65 (допускается не более 64 уровней массивов и "
+         "объектов)."},
+        // The document's object is the first level, so the 64th object under
+        // the key opens the 65th; the brackets in the key are no nesting and
+        // "ё" is one character.
+        {"objects nested past the limit under a key of the file's own",
+         [] {
+             std::string text = "{\r\n    \"version\": \"2.3\",\r\n    \"ё\\\"[{\": ";
+             for (int level = 0; level < 64; ++level) text += "{\"a\": ";
+             return text + "1" + std::string(64, '}') + "\r\n}";
+         }(),
+         "слишком глубокая вложенность JSON: строка 3, позиция 392 ("},
+        {"1 MB of empty arrays",
+         [] {
+             std::string text = "[";
+             for (int n = 0; n < 350000; ++n) text += "[],";
+             return text + "[]]";
+         }(),
+         "»: документ: ожидался объект, а записан массив."},
+        {"a key of the format holding arrays and objects",
+         [] {
+             Json d = default_json();
+             d["sections"]["syst_geom"]["span"] = Json::parse(R"([[1, 2], {"a": [{}]}])");
+             return as_file(d);
+         }(),
+         "группа «syst_geom», ключ «span»: ожидалось число, а записан массив."},
+        {"a group holding an array of objects",
+         [] {
+             Json d = default_json();
+             d["sections"]["loads"] = Json::parse(R"([{"LL": 1}, {"LL": 2}])");
+             return as_file(d);
+         }(),
+         "группа «loads»: ожидался объект, а записан массив."},
+        {"syntax error inside a value the reader does not use", R"({"extra": [{}, {"a": tru}]})",
+         "ошибка синтаксиса JSON: строка 1, позиция 25 (недопустимое значение)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestFolder folder;
+        const fs::path path = folder / "p.json";
+        expect_file_refused<ProjectFileError>(path, c.file, previous_project(), read_project_json,
+                                              "Не удалось прочитать файл проекта «" + path_text(path) + "»",
+                                              {c.message_part});
+    }
+}
+
+// A file may carry anything beside the format's keys, 64 levels deep at most:
+// it is parsed (its syntax checked) and dropped, and the format's values read
+// as the library has always given them, the last of equal keys winning.
+TEST(ProjectJson, ValuesTheReaderDoesNotUseAreCheckedAndDropped) {
+    const struct {
+        const char* what;
+        std::function<std::string()> file;
+        double span;
+    } cases[] = {
+        {"keys, groups and a document key of the file's own, 64 levels deep",
+         [] {
+             Json nested = Json::array();
+             for (int level = 2; level < 64; ++level) nested = Json::array({std::move(nested), Json::object()});
+             Json d = default_json();
+             d["extra"] = nested;  // levels 2 to 64 under the document's object
+             d["text"] = std::string(1000000, 'x');
+             d["objects"] = Json::array();
+             for (int n = 0; n < 100000; ++n) d["objects"].push_back(Json::object());
+             d["sections"]["unknown_group"] = Json::parse(R"({"a": [[{"b": 1}]], "span": "x"})");
+             d["sections"]["loads"]["extra"] = Json::parse(R"({"LL": "not this one"})");
+             d["sections"]["syst_geom"]["span"] = 18000.0;
+             return as_file(d);
+         },
+         18000},
+        {"equal keys: the last wins, whatever the kinds before it",
+         [] {
+             std::string text = as_file(default_json());
+             const std::string span = "\"span\": 17885.0";
+             text.replace(text.find(span), span.size(), "\"span\": [[1]], \"span\": \"x\", \"span\": 18000");
+             const std::string sections = "\"sections\": {";
+             return text.replace(text.find(sections), 0, "\"sections\": [[]], \"sections\": 5, ");
+         },
+         18000},
+        {"nesting past the limit after the document is not looked at",
+         [] { return as_file(default_json()) + std::string(1000, '['); }, 17885},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestFolder folder;
+        write_bytes(folder / "p.json", c.file());
+        ProjectRecords records = previous_project();
+        ASSERT_NO_THROW(read_project_json(folder / "p.json", records));
+        EXPECT_EQ(records.project.span, c.span);
+        EXPECT_EQ(records.project.LL, ProjectRecords{}.project.LL);
+        EXPECT_EQ(records.steel.steel_grade, "С390Б");
+    }
+}
+
 // Fields the file does not hold keep the caller's values; positions follow
 // the names the file holds, and the whole result must pass the record check.
 TEST(ProjectJson, ReadingChecksTheWholeResult) {
