@@ -4,7 +4,8 @@
 // calculation sections and with ten and a hundred times as many sections, and
 // a redraw of the force diagram from the results as they stand, and the
 // resident memory of the process after a calculation with the default spacing
-// that follows one with 0.1 mm, in each design code. A start-up iteration ends
+// that follows one with 0.1 mm, in each design code and after fine runs in
+// both codes. A start-up iteration ends
 // with the windows destroyed, the recent-files list written back.
 #include <benchmark/benchmark.h>
 
@@ -121,6 +122,31 @@ void BM_ResidentAfterFineRun(benchmark::State& state, int code) {
     if (!main.results_shown()) state.SkipWithError("the calculation did not complete");
 }
 
+// 0.1 mm in SP266, the switch to SP35, 0.1 mm there and then the default
+// 10 mm: the counter is the resident memory after the last run, when neither
+// code's fine results can be shown again.
+void BM_ResidentAfterFineRunsInBothCodes(benchmark::State& state) {
+    ShownProject project{QStringLiteral("10")};
+    qv::TQuorvelMainForm& main = project.windows.main_window();
+    QuietMessageBoxes quiet;
+    qv::MessageBoxes* const previous = qv::set_message_boxes(&quiet);
+    auto* code = main.findChild<qv::RadioGroup*>(QStringLiteral("rd_grp_code"));
+    auto* spacing = main.findChild<QLineEdit*>(QStringLiteral("edt_max_elem_length"));
+    for (auto _ : state) {
+        code->button(qv::code_sp266)->click();
+        spacing->setText(QStringLiteral("0,1"));
+        project.calculate->click();
+        code->button(qv::code_sp35)->click();
+        spacing->setText(QStringLiteral("0,1"));
+        project.calculate->click();
+        spacing->setText(QStringLiteral("10"));
+        project.calculate->click();
+    }
+    qv::set_message_boxes(previous);
+    state.counters["resident_MB"] = resident_megabytes();
+    if (!main.results_shown()) state.SkipWithError("the calculation did not complete");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -145,6 +171,9 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
     benchmark::RegisterBenchmark("BM_ResidentAfterFineRun/SP35", BM_ResidentAfterFineRun, 1)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("BM_ResidentAfterFineRunsInBothCodes", BM_ResidentAfterFineRunsInBothCodes)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
     benchmark::Initialize(&argc, argv);

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <string>
+#include <string_view>
 
 namespace qv {
 namespace {
@@ -109,7 +110,7 @@ std::string format_fixed(double x, int decimals) {
     return out;
 }
 
-std::string format_field_text(double x) {
+std::string format_field_text(double x, std::string_view separator) {
     if (std::isnan(x)) return "NAN";
     if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
     if (x == 0) return "0";
@@ -129,24 +130,33 @@ std::string format_field_text(double x) {
     const int count = static_cast<int>(digits.size());
     if (exponent >= max_significant || exponent < -5) {
         out += digits[0];
-        if (count > 1) out += separator_storage() + digits.substr(1);
+        if (count > 1) {
+            out += separator;
+            out += digits.substr(1);
+        }
         out += 'E';
         if (exponent < 0) out += '-';
         out += std::to_string(std::abs(exponent));
         return out;
     }
     if (exponent < 0) {
-        out += '0' + separator_storage() + std::string(-exponent - 1, '0') + digits;
+        out += '0';
+        out += separator;
+        out += std::string(-exponent - 1, '0') + digits;
         return out;
     }
     const int integer_digits = exponent + 1;
     if (count <= integer_digits) {
         out += digits + std::string(integer_digits - count, '0');
     } else {
-        out += digits.substr(0, integer_digits) + separator_storage() + digits.substr(integer_digits);
+        out += digits.substr(0, integer_digits);
+        out += separator;
+        out += digits.substr(integer_digits);
     }
     return out;
 }
+
+std::string format_field_text(double x) { return format_field_text(x, separator_storage()); }
 
 std::string format_length(double x, double a, int decimals) { return format_fixed(x / a, decimals); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Numbers as text for people: the report values file and a few cells of the
 // main window. A value in internal units (mm, N, N·mm, MPa, N/mm, N/mm²) is
@@ -41,13 +42,15 @@ std::string format_centimetres(double x, int decimals, double b);          // x 
 std::string format_ratio(double x, int decimals);
 std::string format_coefficient(double x, int decimals);
 
-// A number as an edit field of the windows shows it (the general form that
-// platform/locale_text.h gives the fields, here without Qt for the engine's
-// messages): the shortest text with at most 15 significant digits, fixed form
-// while the value has at most 15 integer digits and is not below 0.00001 in
-// magnitude, otherwise mantissa and exponent ("1.5E-7", "1E20"); no digit
-// grouping; the user's decimal separator. Zero is "0", a NaN "NAN",
-// infinities "INF" and "-INF".
+// A number as the edit fields of the windows show it (platform/locale_text.h
+// gives them this form, and the engine's messages write field values so):
+// the shortest text with at most 15 significant digits, fixed form while the
+// value has at most 15 integer digits and is not below 0.00001 in magnitude,
+// otherwise mantissa and exponent ("1.5E-7", "1E20"); no digit grouping;
+// `separator` between the integer and the fractional digits. Zero is "0", a
+// NaN "NAN", infinities "INF" and "-INF".
+std::string format_field_text(double x, std::string_view separator);
+// The same with the user's decimal separator.
 std::string format_field_text(double x);
 
 // "Да" for true, "Нет" for false.

@@ -98,36 +98,16 @@ TEST_F(NumberText, ValuesBeyondFixedForm) {
     EXPECT_EQ(format_fixed(99999999999999.96, 1), "100000000000000.0");
 }
 
-// The form the windows' edit fields show a number in, which messages about
-// fields use for the values the user sees there.
-TEST_F(NumberText, FieldFormIsTheEditFieldsShortestTextOfFifteenDigits) {
+// The form the windows' edit fields show a number in (the fields' own table
+// of cases is the platform's locale-text test), which messages about fields
+// use for the values the user sees there, with the user's separator.
+TEST_F(NumberText, FieldFormIsTheEditFieldsForm) {
     set_decimal_separator(",");
-    struct Case {
-        double x;
-        const char* text;
-    };
-    const Case cases[] = {
-        {0.0, "0"},
-        {-0.0, "0"},
-        {-1.5, "-1,5"},
-        {2000000, "2000000"},
-        {0.1 + 0.2, "0,3"},
-        {2.0 / 3.0, "0,666666666666667"},
-        {0.9999999999999999, "1"},
-        {1234567.5, "1234567,5"},  // never grouped
-        {123456789012345.6, "123456789012346"},
-        {999999999999999.0, "999999999999999"},
-        {1e15, "1E15"},  // 16 integer digits: exponent form, as the field shows it
-        {1234567890123456.0, "1,23456789012346E15"},
-        {-2.5e100, "-2,5E100"},
-        {0.00001, "0,00001"},
-        {0.0000123, "0,0000123"},
-        {0.000001, "1E-6"},
-        {1.5e-7, "1,5E-7"},
-        {std::numeric_limits<double>::quiet_NaN(), "NAN"},
-        {-std::numeric_limits<double>::infinity(), "-INF"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(format_field_text(c.x), c.text) << c.x;
+    EXPECT_EQ(format_field_text(2000000), "2000000");
+    EXPECT_EQ(format_field_text(10.001), "10,001");
+    EXPECT_EQ(format_field_text(1e15), "1E15");
+    EXPECT_EQ(format_field_text(1.5e-7), "1,5E-7");
+    EXPECT_EQ(format_field_text(1234.25, "."), "1234.25");
     set_decimal_separator(".");
     EXPECT_EQ(format_field_text(1234.25), "1234.25");
 }
