@@ -386,8 +386,8 @@ TEST(ReportCommandTexts, APreviousFileNotRemovedIsSaidForTheSystem) {
         QStringLiteral("Не удалось удалить файл «/opt/Программа/QuorvelReport.docx», оставшийся от прежнего вывода "
                        "отчёта: ");
     const QString folder_advice =
-        QStringLiteral("нет прав на удаление файлов в папке «/opt/Программа».\n\nРазрешите запись в эту папку или "
-                       "удалите этот файл сами и повторите вывод отчёта.");
+        QStringLiteral("нет прав на удаление файлов в папке «/opt/Программа».\n\nРазрешите запись в эту папку и "
+                       "повторите вывод отчёта.");
     const struct {
         std::errc error;
         bool windows;
@@ -428,8 +428,7 @@ TEST_F(ReportCommand, APreviousDocumentInAFolderWithoutWritePermissionNamesTheFo
                                       "Не удалось удалить файл «" + files.document +
                                           "», оставшийся от прежнего вывода отчёта: нет прав на удаление файлов в "
                                           "папке «" + folder_path +
-                                          "».\n\nРазрешите запись в эту папку или удалите этот файл сами и "
-                                          "повторите вывод отчёта.",
+                                          "».\n\nРазрешите запись в эту папку и повторите вывод отчёта.",
                                       QStringLiteral("Вывод отчёта")}}));
     EXPECT_EQ(read_file(files.document), "old report");
     EXPECT_TRUE(runner.runs.empty());

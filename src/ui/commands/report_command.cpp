@@ -165,7 +165,7 @@ QString previous_file_not_removed_text(const QString& path, const std::error_cod
     }
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
         return (not_removed + QStringLiteral("нет прав на удаление файлов в папке %2.\n\nРазрешите запись в эту "
-                                             "папку или удалите этот файл сами и повторите вывод отчёта."))
+                                             "папку и повторите вывод отчёта."))
             .arg(quoted(path), quoted(QFileInfo(path).absolutePath()));
     }
     return (not_removed + QStringLiteral("%2.\n\nУдалите этот файл сами и повторите вывод отчёта."))
