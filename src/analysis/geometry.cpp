@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -51,10 +52,8 @@ bool division_accepted(double span, int segments, double max_elem_length) {
 // The count with its thousands grouped by blanks, as the limit is written
 // ("1 788 502"); a count that no double holds exactly is only bounded.
 std::string count_text(double count) {
-    if (count >= 1e15) return "более 1 000 000 000 000 000";
-    std::string digits = std::to_string(static_cast<long long>(count));
-    for (std::size_t i = digits.size(); i > 3; i -= 3) digits.insert(i - 3, " ");
-    return digits;
+    if (count >= 1e15) return "более " + format_grouped(1'000'000'000'000'000);
+    return format_grouped(static_cast<std::uintmax_t>(count));
 }
 
 // Significant digits of the figures the refusal advises.

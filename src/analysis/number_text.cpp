@@ -158,6 +158,12 @@ std::string format_field_text(double x, std::string_view separator) {
 
 std::string format_field_text(double x) { return format_field_text(x, separator_storage()); }
 
+std::string format_grouped(std::uintmax_t number) {
+    std::string digits = std::to_string(number);
+    for (std::size_t i = digits.size(); i > 3; i -= 3) digits.insert(i - 3, " ");
+    return digits;
+}
+
 std::string format_length(double x, double a, int decimals) { return format_fixed(x / a, decimals); }
 
 std::string format_area(double x, double a, int decimals) { return format_fixed(x / (a * a), decimals); }

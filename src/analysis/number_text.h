@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,10 @@ std::string format_coefficient(double x, int decimals);
 std::string format_field_text(double x, std::string_view separator);
 // The same with the user's decimal separator.
 std::string format_field_text(double x);
+
+// A whole number with its thousands grouped by blanks: 52428800 as
+// "52 428 800".
+std::string format_grouped(std::uintmax_t number);
 
 // "Да" for true, "Нет" for false.
 std::string format_yes_no(bool flag);

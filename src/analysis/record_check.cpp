@@ -35,8 +35,8 @@ void check_numbers(const Record& record) {
     for (const NumberField<Record>& field : number_fields<Record>()) check_number_field(field, record.*field.member);
 }
 
-}  // namespace
-
+// A value as the messages about file values write it: the shortest form that
+// reads back to it, with the user's decimal separator ("не число" for a NaN).
 std::string field_value_text(double value) {
     if (std::isnan(value)) return "не число";
     if (std::isinf(value)) return value < 0 ? "минус бесконечность" : "бесконечность";
@@ -47,6 +47,8 @@ std::string field_value_text(double value) {
     if (dot != std::string::npos) text.replace(dot, 1, decimal_separator());
     return text;
 }
+
+}  // namespace
 
 std::string_view project_field_caption(double ProjectRecord::*member) {
     for (const NumberField<ProjectRecord>& field : project_number_fields()) {

@@ -32,10 +32,6 @@ namespace qv {
 // the shortest form that reads back to it, with the user's decimal separator.
 std::string field_value_refusal(std::string_view caption, NumberCheck check, double value);
 
-// A value as the messages about fields write it: the shortest form that reads
-// back to it, with the user's decimal separator ("не число" for a NaN).
-std::string field_value_text(double value);
-
 // The caption of a number field of the project record as messages name it:
 // without its trailing colon and blanks. Empty for a member without a field.
 std::string_view project_field_caption(double ProjectRecord::*member);

@@ -55,17 +55,10 @@ std::string not_a_file(fs::file_type type) {
     }
 }
 
-// 52428800 as "52 428 800".
-std::string grouped(std::uintmax_t number) {
-    std::string digits = std::to_string(number);
-    for (std::size_t i = digits.size(); i > 3; i -= 3) digits.insert(i - 3, " ");
-    return digits;
-}
-
 std::string too_large(std::uintmax_t size) {
     const std::uintmax_t tenths_of_megabyte = (size * 10 + 512 * 1024) / (1024 * 1024);
     return "файл слишком большой: " + std::to_string(tenths_of_megabyte / 10) + decimal_separator() +
-           std::to_string(tenths_of_megabyte % 10) + " МБ (" + grouped(size) +
+           std::to_string(tenths_of_megabyte % 10) + " МБ (" + format_grouped(size) +
            " байт), а файл проекта не может быть больше " + std::to_string(largest_file_read / (1024 * 1024)) +
            " МБ";
 }

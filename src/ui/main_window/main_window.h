@@ -123,9 +123,9 @@ public:
     // accept their controls; a refusal throws FieldRefused.
     void gather_all_windows();
     // After a project was read or at start-up: code mode, fill, gather,
-    // calculation and display, as one command. True when it completed; the
-    // display is left cleared when it did not.
-    bool refresh_windows();
+    // calculation and display, as one command; the display is left cleared
+    // when it did not complete.
+    void refresh_windows();
 
     // ---- Calculation and results (main_window_results.cpp) ----
 
@@ -173,9 +173,9 @@ public:
     // commands below are their catch boundaries).
     //
     // Reads the project at `path` and refreshes every window; a file that
-    // cannot be read throws ProjectFileError with nothing changed. True when
-    // the refresh completed (the project is calculated and shown).
-    bool open_project(const QString& path);
+    // cannot be read throws ProjectFileError with nothing changed. A refresh
+    // that does not complete has said why and left the display cleared.
+    void open_project(const QString& path);
     // Gathers every window (each dialog checked first), asks for a file when
     // the project is untitled (false when that dialog is cancelled: nothing
     // is written), recalculates (a failed calculation is

@@ -59,9 +59,9 @@ void TQuorvelMainForm::replace_records(const ProjectRecords& records) {
     dialogs_.stud->replace_record(records.stud);
 }
 
-bool TQuorvelMainForm::open_project(const QString& path) {
+void TQuorvelMainForm::open_project(const QString& path) {
     load_project(path);
-    return refresh_windows();
+    refresh_windows();
 }
 
 bool TQuorvelMainForm::save_project() {

@@ -127,7 +127,7 @@ void TQuorvelMainForm::show_records() {
     fill_all_windows();
 }
 
-bool TQuorvelMainForm::refresh_windows() {
+void TQuorvelMainForm::refresh_windows() {
     const bool done = run_command(QStringLiteral("Расчёт"), [this] {
         show_records();
         gather_all_windows();
@@ -138,7 +138,6 @@ bool TQuorvelMainForm::refresh_windows() {
     // The windows hold the records just read (or the defaults): nothing to
     // save, and no file named yet.
     set_current_project(project_path_, untitled_name);
-    return done;
 }
 
 void TQuorvelMainForm::fill_all_windows() {
