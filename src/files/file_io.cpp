@@ -263,8 +263,9 @@ fs::path temporary_beside(const fs::path& target) {
     return folder / ".qv-save.tmp";
 }
 
-[[noreturn]] void write_failed(const fs::path& target, const std::string& reason) {
-    throw ProjectFileError("Не удалось записать файл «" + path_text(target) + "»: " + reason + ".");
+// `error` is the system's refusal, where there is one.
+[[noreturn]] void write_failed(const fs::path& target, const std::string& reason, std::error_code error = {}) {
+    throw ProjectFileError("Не удалось записать файл «" + path_text(target) + "»: " + reason + ".", error);
 }
 
 }  // namespace
@@ -327,7 +328,7 @@ void write_file_replacing(const fs::path& target, std::string_view bytes) {
     if (!out.is_open()) {
         const std::error_code open_error = last_errno();
         discard();
-        write_failed(target, why_not_created(target.parent_path(), open_error));
+        write_failed(target, why_not_created(target.parent_path(), open_error), open_error);
     }
     // The content reaches the disk before the file takes the target's name:
     // after a crash the name holds the old file or the whole new one.
@@ -337,7 +338,7 @@ void write_file_replacing(const fs::path& target, std::string_view bytes) {
     if (!written || !closed) {
         const std::error_code reason = written ? last_errno() : write_error;
         discard();
-        write_failed(target, "данные не записаны полностью (" + system_error_text(reason) + ")");
+        write_failed(target, "данные не записаны полностью (" + system_error_text(reason) + ")", reason);
     }
 
     // Keep the permissions of the file being replaced.
@@ -351,7 +352,7 @@ void write_file_replacing(const fs::path& target, std::string_view bytes) {
     error = replace_by(temporary, target);
     if (error) {
         discard();
-        write_failed(target, system_error_text(error));
+        write_failed(target, system_error_text(error), error);
     }
     flush_folder(target.parent_path());
 }

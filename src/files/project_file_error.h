@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace qv {
 
@@ -11,7 +12,15 @@ namespace qv {
 // Whoever throws it has changed nothing: no record and no file on disk.
 class ProjectFileError : public std::runtime_error {
 public:
-    explicit ProjectFileError(const std::string& message) : std::runtime_error(message) {}
+    explicit ProjectFileError(const std::string& message, std::error_code reason = {})
+        : std::runtime_error(message), reason_(reason) {}
+
+    // The system's reason where the system refused to create, write or name
+    // a file; empty for every other failure.
+    const std::error_code& reason() const noexcept { return reason_; }
+
+private:
+    std::error_code reason_;
 };
 
 }  // namespace qv

@@ -20,7 +20,6 @@
 
 #include <csignal>
 #include <limits>
-#include <ostream>
 #include <string>
 #include <utility>
 
@@ -29,9 +28,8 @@
 #include <unistd.h>
 #endif
 
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 #include "default_projects.h"
+#include "platform/qt_printers.h"
 
 namespace qv {
 namespace {
@@ -408,30 +406,76 @@ TEST(ReportCommandTexts, APreviousFileNotRemovedIsSaidForTheSystem) {
     }
 }
 
-// A document of an earlier report in a folder that allows no removal stops
-// the command before anything is written or started, naming the folder.
-TEST_F(ReportCommand, APreviousDocumentInAFolderWithoutWritePermissionNamesTheFolder) {
+// A report file that cannot be created is said as its writer says it, but a
+// refused permission outside Windows is the folder's, named with the advice
+// of a file that could not be removed.
+TEST(ReportCommandTexts, AFileNotWrittenIsSaidForTheSystem) {
+    const QString path = QStringLiteral("/opt/Программа/quorvel_values.json");
+    const QString writer_text =
+        QStringLiteral("Не удалось записать файл «/opt/Программа/quorvel_values.json»: нет прав доступа.");
+    const QString folder_advice =
+        QStringLiteral("Не удалось записать файл «/opt/Программа/quorvel_values.json»: нет прав на создание файлов в "
+                       "папке «/opt/Программа».\n\nРазрешите запись в эту папку и повторите вывод отчёта.");
+    const QString full_disk =
+        QStringLiteral("Не удалось записать файл «/opt/Программа/quorvel_values.json»: на диске нет места.");
+    const struct {
+        std::error_code error;
+        QString writer_text;
+        bool windows;
+        QString text;
+    } cases[] = {
+        {std::make_error_code(std::errc::permission_denied), writer_text, false, folder_advice},
+        {std::make_error_code(std::errc::operation_not_permitted), writer_text, false, folder_advice},
+        {std::make_error_code(std::errc::no_space_on_device), full_disk, false, full_disk},
+        {std::error_code(), writer_text, false, writer_text},
+        {std::make_error_code(std::errc::permission_denied), writer_text, true, writer_text},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(report_file_not_written_text(path, c.error, c.writer_text, c.windows), c.text)
+            << c.error.message() << (c.windows ? " on Windows" : "");
+    }
+}
+
+// A folder that allows no writing stops the command before anything is
+// started, naming the folder and what to do: at a document an earlier report
+// left there, which cannot be removed, or else at the values file, which
+// cannot be created.
+TEST_F(ReportCommand, AFolderWithoutWritePermissionIsNamedWithWhatToDo) {
     if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
-    testing::RecordingProcessRunner runner;
-    install_generator("");
-    write_file(files.document, "old report");
-    const QFile::Permissions permissions = QFile::permissions(folder);
-    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    boxes.shown.clear();
-    const ReportOutcome outcome = report();
-    QFile::setPermissions(folder, permissions);
-    EXPECT_EQ(outcome, ReportOutcome::refused);
     QString folder_path = folder;
     folder_path.chop(1);
-    EXPECT_EQ(boxes.shown,
-              (std::vector<ShownBox>{{ShownBox::Kind::error,
-                                      "Не удалось удалить файл «" + files.document +
-                                          "», оставшийся от прежнего вывода отчёта: нет прав на удаление файлов в "
-                                          "папке «" + folder_path +
-                                          "».\n\nРазрешите запись в эту папку и повторите вывод отчёта.",
-                                      QStringLiteral("Вывод отчёта")}}));
-    EXPECT_EQ(read_file(files.document), "old report");
-    EXPECT_TRUE(runner.runs.empty());
+    const QString advice = "».\n\nРазрешите запись в эту папку и повторите вывод отчёта.";
+    const struct {
+        const char* what;
+        bool earlier_document;
+        QString text;
+    } cases[] = {
+        {"a document of an earlier report", true,
+         "Не удалось удалить файл «" + files.document +
+             "», оставшийся от прежнего вывода отчёта: нет прав на удаление файлов в папке «" + folder_path + advice},
+        {"nothing of an earlier report", false,
+         "Не удалось записать файл «" + files.values + "»: нет прав на создание файлов в папке «" + folder_path +
+             advice},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::RecordingProcessRunner runner;
+        install_generator("");
+        if (c.earlier_document) write_file(files.document, "old report");
+        const QFile::Permissions permissions = QFile::permissions(folder);
+        ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        boxes.shown.clear();
+        const ReportOutcome outcome = report();
+        QFile::setPermissions(folder, permissions);
+        EXPECT_EQ(outcome, ReportOutcome::refused);
+        EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{ShownBox::Kind::error, c.text, QStringLiteral("Вывод отчёта")}}));
+        if (c.earlier_document) {
+            EXPECT_EQ(read_file(files.document), "old report");
+            QFile::remove(files.document);
+        }
+        EXPECT_FALSE(QFileInfo::exists(files.values));
+        EXPECT_TRUE(runner.runs.empty());
+    }
 }
 
 // A signal that ends the program while the generator runs (the program's own

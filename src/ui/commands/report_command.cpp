@@ -18,6 +18,12 @@ namespace {
 
 const QString command_caption = QStringLiteral("Вывод отчёта");
 
+#ifdef Q_OS_WIN
+constexpr bool on_windows = true;
+#else
+constexpr bool on_windows = false;
+#endif
+
 // A path in a message, a long one shortened in the middle (elided_path).
 QString quoted(const QString& path) {
     return QStringLiteral("«") + QString::fromStdString(elided_path(QDir::toNativeSeparators(path).toStdString())) +
@@ -86,12 +92,7 @@ bool previous_file_removed(const QString& path) {
     }
     std::error_code error;
     if (std::filesystem::remove(to_filesystem_path(path), error) || !error) return true;
-#ifdef Q_OS_WIN
-    constexpr bool windows = true;
-#else
-    constexpr bool windows = false;
-#endif
-    refuse(previous_file_not_removed_text(path, error, windows));
+    refuse(previous_file_not_removed_text(path, error, on_windows));
     return false;
 }
 
@@ -104,7 +105,7 @@ bool values_written(int code, const ReportResults& results, const QString& path)
         }
         return true;
     } catch (const ProjectFileError& e) {
-        refuse(QString::fromUtf8(e.what()));
+        refuse(report_file_not_written_text(path, e.reason(), QString::fromUtf8(e.what()), on_windows));
         return false;
     }
 }
@@ -143,6 +144,18 @@ QString generator_failure(const ProcessRun& run, const ReportFiles& files) {
     return QString();
 }
 
+bool permission_refused(const std::error_code& error) {
+    return error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
+}
+
+// The end of a message about a file the report could not remove or create
+// for want of permission in its folder: `action` is what is not allowed.
+QString folder_permission_advice(const QString& action, const QString& path) {
+    return QStringLiteral("нет прав на %1 файлов в папке %2.\n\nРазрешите запись в эту папку и повторите вывод "
+                          "отчёта.")
+        .arg(action, quoted(QFileInfo(path).absolutePath()));
+}
+
 // Removes what a generator that failed or was stopped may have begun, so
 // that no part of a document is taken for a report; false when it is still
 // there. A folder in the document's place is no document and stays.
@@ -163,13 +176,18 @@ QString previous_file_not_removed_text(const QString& path, const std::error_cod
                                              "повторите вывод отчёта."))
             .arg(quoted(path), QString::fromStdString(system_error_text(error)));
     }
-    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
-        return (not_removed + QStringLiteral("нет прав на удаление файлов в папке %2.\n\nРазрешите запись в эту "
-                                             "папку и повторите вывод отчёта."))
-            .arg(quoted(path), quoted(QFileInfo(path).absolutePath()));
+    if (permission_refused(error)) {
+        return not_removed.arg(quoted(path)) + folder_permission_advice(QStringLiteral("удаление"), path);
     }
     return (not_removed + QStringLiteral("%2.\n\nУдалите этот файл сами и повторите вывод отчёта."))
         .arg(quoted(path), QString::fromStdString(system_error_text(error)));
+}
+
+QString report_file_not_written_text(const QString& path, const std::error_code& error, const QString& writer_text,
+                                     bool windows) {
+    if (windows || !permission_refused(error)) return writer_text;
+    return QStringLiteral("Не удалось записать файл %1: ").arg(quoted(path)) +
+           folder_permission_advice(QStringLiteral("создание"), path);
 }
 
 ReportFiles report_files(const QString& folder, int code) {

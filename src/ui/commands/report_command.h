@@ -39,6 +39,15 @@ ReportFiles report_files(const QString& folder, int code);
 // `windows` chooses the rules; the command passes the system it runs on.
 QString previous_file_not_removed_text(const QString& path, const std::error_code& error, bool windows);
 
+// The message for a file of the report that could not be written into the
+// program's folder: the writer's own `writer_text`, except that outside
+// Windows a refused permission (`error`, the system's reason) is the
+// folder's, as creating a name writes to its folder; the message then names
+// the folder and gives the advice of a file that could not be removed. On
+// Windows the writer's text stands. `windows` chooses the rules.
+QString report_file_not_written_text(const QString& path, const std::error_code& error, const QString& writer_text,
+                                     bool windows);
+
 // The four process-wide results sets; the command reads the pair of the code.
 struct ReportResults {
     const BeamResultsSP266& results_sp266;
