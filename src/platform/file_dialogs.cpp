@@ -1,5 +1,6 @@
 #include "platform/file_dialogs.h"
 
+#include "analysis/number_text.h"
 #include "platform/installable.h"
 
 #include "platform/message_boxes.h"
@@ -23,7 +24,7 @@ namespace {
 
 // The file list's size and date columns in Russian: Qt writes them in the
 // words of the system's language ("3 bytes", "120.56 KiB", "12 Dec 2026").
-// Numbers keep the user's decimal separator; the columns' other texts (names,
+// Numbers keep the process's decimal separator; the columns' other texts (names,
 // type descriptions) are Qt's own, already Russian.
 class RussianFileDetails final : public QIdentityProxyModel {
 public:
@@ -116,9 +117,11 @@ QString file_size_text(qint64 bytes) {
         value /= 1024;
         ++unit;
     }
-    QLocale numbers = QLocale::system();
-    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
-    return numbers.toString(value, 'f', 1) + QLatin1Char(' ') + QString::fromUtf8(units[unit]);
+    // The digits in the C locale's form, then the process's one decimal
+    // separator, as every other number the program writes.
+    QString number = QLocale::c().toString(value, 'f', 1);
+    number.replace(QLatin1Char('.'), QString::fromStdString(decimal_separator()));
+    return number + QLatin1Char(' ') + QString::fromUtf8(units[unit]);
 }
 
 QString qt_name_filters(const QString& filter) {

@@ -47,7 +47,8 @@ public:
 QString qt_name_filters(const QString& filter);
 
 // A file's size as the file dialogs show it: "812 Б", "1,5 КБ", "117,7 МБ"
-// (units of 1024, one decimal, the user's decimal separator).
+// (units of 1024, one decimal, the process's decimal separator, the one
+// set_decimal_separator gives the engine's number texts).
 QString file_size_text(qint64 bytes);
 
 FileDialogs& file_dialogs();

@@ -17,9 +17,6 @@ QString format_general(double x, const QString& separator) {
     return QString::fromStdString(format_field_text(x, separator.toStdString()));
 }
 
-QString format_general(double x) {
-    static const QString separator = QString::fromStdString(user_decimal_separator());
-    return format_general(x, separator);
-}
+QString format_general(double x) { return QString::fromStdString(format_field_text(x)); }
 
 }  // namespace qv

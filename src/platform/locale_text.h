@@ -21,7 +21,9 @@ std::string user_decimal_separator();
 // "INF" and "-INF".
 QString format_general(double x, const QString& separator);
 
-// The same with the user's decimal separator.
+// The same with the process's one decimal separator, the one the engine's
+// number texts use (set_decimal_separator): a field and a message or a grid
+// cell never write one number two ways.
 QString format_general(double x);
 
 }  // namespace qv

@@ -5,12 +5,15 @@
 #include <clocale>
 #include <limits>
 
+#include "separator_scope.h"
+
 namespace qv {
 namespace {
 
 class NumberText : public ::testing::Test {
 protected:
-    void TearDown() override { set_decimal_separator("."); }
+    // "." while a test runs, whatever the test before it left.
+    testing::SeparatorScope separator{"."};
 };
 
 TEST_F(NumberText, FixedFormRoundsExactTiesAwayFromZero) {
@@ -53,16 +56,17 @@ TEST_F(NumberText, FixedFormRoundsExactTiesAwayFromZero) {
 
 TEST_F(NumberText, UsesTheUserSeparatorWhateverTheProcessLocale) {
     // A process locale with a decimal comma must not leak into the text.
-    const char* old = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = old ? old : "C";
-    std::setlocale(LC_NUMERIC, "ru_RU.UTF-8");
+    struct NumericLocaleScope {
+        std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+        NumericLocaleScope() { std::setlocale(LC_NUMERIC, "ru_RU.UTF-8"); }
+        ~NumericLocaleScope() { std::setlocale(LC_NUMERIC, saved.c_str()); }
+    } numeric_locale;
     set_decimal_separator(",");
     EXPECT_EQ(format_fixed(447.125, 2), "447,13");
     EXPECT_EQ(format_moment(123456789, 2, 1000, 1000), "123,46");
     set_decimal_separator(".");
     EXPECT_EQ(format_fixed(447.125, 2), "447.13");
     EXPECT_EQ(format_fixed(1234567.5, 1), "1234567.5");  // no grouping
-    std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 TEST_F(NumberText, HelpersScaleInTheirOwnArgumentOrder) {

@@ -14,6 +14,7 @@
 #include "analysis/calculation.h"
 #include "analysis/number_text.h"
 #include "materials/calculation_error.h"
+#include "separator_scope.h"
 
 namespace qv {
 namespace {
@@ -101,11 +102,10 @@ TEST(RecordCheck, NumberFieldsNameTheCaptionAndTheValue) {
     }
 
     // The value is written with the user's separator.
-    set_decimal_separator(",");
+    const testing::SeparatorScope comma(",");
     ProjectRecords records;
     records.concrete.density = -2.5;
     EXPECT_TRUE(contains(refusal(records), "\": -2,5 (")) << refusal(records);
-    set_decimal_separator(".");
 }
 
 // Calls `visit(value, field)` for every number of the six records.

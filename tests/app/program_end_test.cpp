@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "platform/qt_printers.h"
+
 #ifndef _WIN32
 #include <signal.h>
 #include <spawn.h>

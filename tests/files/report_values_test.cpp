@@ -16,6 +16,7 @@
 #include "analysis/number_text.h"
 #include "files/project_file_error.h"
 #include "records/records.h"
+#include "separator_scope.h"
 #include "test_folder.h"
 
 // Expected texts were worked out by hand from the catalogue and the code
@@ -152,8 +153,8 @@ Json with_points(Json value) {
 
 class ReportValues : public ::testing::Test {
 protected:
-    void SetUp() override { set_decimal_separator("."); }
-    void TearDown() override { set_decimal_separator("."); }
+    // "." unless a test sets another, and back as it was after each test.
+    testing::SeparatorScope separator{"."};
 
     TestFolder folder;
 };

@@ -1,4 +1,5 @@
 #include "platform/canvas.h"
+#include "platform/qt_printers.h"
 
 #include <QPoint>
 

@@ -1,4 +1,5 @@
 #include "platform/ending_signals.h"
+#include "platform/qt_printers.h"
 
 #include <gtest/gtest.h>
 

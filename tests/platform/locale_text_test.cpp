@@ -1,4 +1,6 @@
 #include "platform/locale_text.h"
+#include "platform/qt_printers.h"
+#include "separator_scope.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,15 @@ TEST(LocaleText, UserSeparatorComesFromTheSystemLocale) {
     // The test program runs with LC_NUMERIC=ru_RU.UTF-8.
     EXPECT_EQ(user_decimal_separator(), ",");
     EXPECT_EQ(format_general(1.5), "1,5");
+}
+
+// The fields write the process's one separator, the engine's, whatever the
+// locale says: a field and a message never write one number two ways.
+TEST(LocaleText, GeneralFormTakesTheEnginesSeparator) {
+    const testing::SeparatorScope point(".");
+    EXPECT_EQ(user_decimal_separator(), ",");
+    EXPECT_EQ(format_general(1.5), "1.5");
+    EXPECT_EQ(format_general(1.5).toStdString(), format_field_text(1.5));
 }
 
 TEST(LocaleText, GeneralFormIsTheShortestTextOfFifteenDigits) {

@@ -6,6 +6,8 @@
 #include "platform/processes.h"
 #include "platform/qt_test_environment.h"
 #include "platform/settings_store.h"
+#include "platform/qt_printers.h"
+#include "separator_scope.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -307,7 +309,8 @@ TEST(Services, QtFileDialogsListFilesInRussian) {
 }
 
 TEST(Services, FileSizesInTheProgramsWords) {
-    // The user's decimal separator: a comma in the tests.
+    // The user's decimal separator, the process's at start-up: a comma in the
+    // tests.
     EXPECT_EQ(file_size_text(0), QStringLiteral("0 Б"));
     EXPECT_EQ(file_size_text(1023), QStringLiteral("1023 Б"));
     EXPECT_EQ(file_size_text(1536), QStringLiteral("1,5 КБ"));
@@ -316,6 +319,9 @@ TEST(Services, FileSizesInTheProgramsWords) {
     EXPECT_EQ(file_size_text(5 * 1048576LL), QStringLiteral("5,0 МБ"));
     EXPECT_EQ(file_size_text(3 * 1073741824LL + 1073741824LL / 4), QStringLiteral("3,3 ГБ"));
     EXPECT_EQ(file_size_text(2048 * 1099511627776LL), QStringLiteral("2048,0 ТБ"));
+    // The process's separator, the engine's, as every number the program writes.
+    const testing::SeparatorScope point(".");
+    EXPECT_EQ(file_size_text(1536), QStringLiteral("1.5 КБ"));
 }
 
 TEST(Services, FiltersBecomeQtNameFilters) {
@@ -414,6 +420,26 @@ TEST(Services, SettingsStoreWritesOnlyWhatChangesTheFile) {
 // The program's store is installed for the life of its owner, made after the
 // application and gone before it.
 TEST(Services, ProgramSettingsLiveInTheUsersConfigurationFolder) {
+    // The test environment points the configuration folder at a temporary
+    // one; the file the program writes there is as it was after the test.
+    const QString path = testing::QtEnvironment::config_home() + QStringLiteral("/Quorvel/Quorvel_v_2.1.conf");
+    struct SettingsFileScope {
+        const QString path;
+        const bool existed = QFileInfo::exists(path);
+        const QByteArray bytes = existed ? file_contents(path) : QByteArray();
+        ~SettingsFileScope() {
+            QFile file(path);
+            if (!existed) {
+                file.remove();
+            } else if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                file.write(bytes);
+            }
+        }
+        static QByteArray file_contents(const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }
+    } settings_file{path};
     SettingsStore* const before = &settings_store();
     {
         const ProgramSettingsStore program;
@@ -423,8 +449,7 @@ TEST(Services, ProgramSettingsLiveInTheUsersConfigurationFolder) {
     }
     EXPECT_EQ(&settings_store(), before);
     EXPECT_EQ(settings_store().read_string(QStringLiteral("Quorvel_v_2.1"), QStringLiteral("MRU1")), "x.json");
-    // The test environment points the configuration folder at a temporary one.
-    QFile file(testing::QtEnvironment::config_home() + QStringLiteral("/Quorvel/Quorvel_v_2.1.conf"));
+    QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("[Quorvel_v_2.1]"))) << text.toStdString();

@@ -5,6 +5,7 @@
 #include "materials/calculation_error.h"
 #include "platform/platform_fakes.h"
 #include "ui/widgets/numeric_input.h"
+#include "platform/qt_printers.h"
 
 #include <gtest/gtest.h>
 

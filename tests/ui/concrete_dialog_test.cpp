@@ -5,6 +5,7 @@
 
 #include "dialog_checks.h"
 #include "record_changes.h"
+#include "platform/qt_printers.h"
 
 #include <QLabel>
 

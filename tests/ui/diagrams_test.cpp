@@ -4,6 +4,8 @@
 #include "analysis/number_text.h"
 #include "default_projects.h"
 #include "drawing_checks.h"
+#include "separator_scope.h"
+#include "platform/qt_printers.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +42,7 @@ const std::vector<double> positions = {0, 2500, 5000, 7500, 10000};
 
 class ValueDiagram : public ::testing::Test {
 protected:
-    void SetUp() override { set_decimal_separator(","); }
-    void TearDown() override { set_decimal_separator("."); }
+    testing::SeparatorScope separator{","};
 
     // The label of a value at pixel p: its text in an opaque cell whose
     // top-left corner is at p + (2, 2). The corner next to p is left out: the

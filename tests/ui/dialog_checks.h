@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/platform_fakes.h"
+#include "platform/qt_printers.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,5 @@
 #include "ui/widgets/list_selection.h"
+#include "platform/qt_printers.h"
 
 #include <QComboBox>
 #include <QSignalSpy>

@@ -10,6 +10,7 @@
 #include "ui/dialogs/rebar_dialog.h"
 #include "ui/dialogs/stud_dialog.h"
 #include "ui/widgets/numeric_input.h"
+#include "platform/qt_printers.h"
 
 #include <QFile>
 #include <QFileInfo>

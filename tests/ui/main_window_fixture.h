@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 #include <vector>
 
 #include "platform/platform_fakes.h"
@@ -27,9 +26,7 @@
 #include "ui/widgets/canvas_view.h"
 #include "ui/widgets/radio_group.h"
 #include "ui/widgets/string_grid.h"
-
-// Readable failures.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "platform/qt_printers.h"
 
 // The program's windows, started offscreen with recording message boxes, an
 // in-memory settings store and a recording shell.
@@ -45,8 +42,13 @@ inline std::vector<QString> grid_values(const QTableWidget* grid) {
 
 class MainWindowTest : public ::testing::Test {
 protected:
+    // The results sets are the process's: each test starts with them empty
+    // and leaves them so.
     void SetUp() override { clear_results_sets(); }
-    void TearDown() override { windows_.reset(); }
+    void TearDown() override {
+        windows_.reset();
+        clear_results_sets();
+    }
 
     // Creates the ten windows and shows the main window, which calculates,
     // then reads the start-up project (if any) once it is on the screen and
@@ -90,6 +92,22 @@ protected:
     }
     void choose_code(int code) { radio_group("rd_grp_code")->button(code)->click(); }
     void choose_slab(int type) { radio_group("rdgrp_slab_type")->button(type)->click(); }
+
+    // While it lasts, closing the main window does not end the application's
+    // event loops (the tests' own); the application's setting is as it was
+    // afterwards, whatever the test does in between.
+    class KeepRunningWhenClosed {
+    public:
+        KeepRunningWhenClosed() : previous_(QApplication::quitOnLastWindowClosed()) {
+            QApplication::setQuitOnLastWindowClosed(false);
+        }
+        ~KeepRunningWhenClosed() { QApplication::setQuitOnLastWindowClosed(previous_); }
+        KeepRunningWhenClosed(const KeepRunningWhenClosed&) = delete;
+        KeepRunningWhenClosed& operator=(const KeepRunningWhenClosed&) = delete;
+
+    private:
+        bool previous_;
+    };
 
     // Closes the next modal window as soon as it is shown.
     static void close_next_modal() {

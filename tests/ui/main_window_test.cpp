@@ -20,6 +20,8 @@
 #include "ui/widgets/diagrams.h"
 #include "ui/widgets/numeric_input.h"
 #include "record_changes.h"
+#include "separator_scope.h"
+#include "platform/qt_printers.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,14 +105,14 @@ TEST_F(MainWindowTest, StartUpCalculatesAndShowsTheDefaultProject) {
 
     // 70Б2: 18364 mm² · 7850 kg/m³ · 9.81 = 1.41 kN/m; 90 mm of 2500 kg/m³
     // concrete: 2.21 kN/m².
-    EXPECT_EQ(edit("edt_SW_steel_beam")->text(), QStringLiteral("1.41"));
-    EXPECT_EQ(edit("edt_SW_conc")->text(), QStringLiteral("2.21"));
+    EXPECT_EQ(edit("edt_SW_steel_beam")->text(), QStringLiteral("1,41"));
+    EXPECT_EQ(edit("edt_SW_conc")->text(), QStringLiteral("2,21"));
     EXPECT_EQ(grid("strng_grd_results")->rowCount(), 18);
     // The governing sections and ratios the engine's own tests work out for
     // the default project: mid-span 8942.5 mm, the support for shear, the
     // stud row at 993.6 mm.
-    const std::vector<QString> results = {"",     "8943", "0.46", "", "8943", "0.48", "1.14", "0.00", "",
-                                          "8943", "0.82", "",     "0", "0.26", "", "994",  "1.11"};
+    const std::vector<QString> results = {"",     "8943", "0,46", "", "8943", "0,48", "1,14", "0,00", "",
+                                          "8943", "0,82", "",     "0", "0,26", "", "994",  "1,11"};
     EXPECT_EQ(grid_values(grid("strng_grd_results")), results);
     // 70Б2 from the catalogue: A, I, I / 348.5 for both flanges, 348.5 mm to
     // each face.
@@ -205,10 +207,7 @@ TEST_F(MainWindowTest, AnExpressionIsStoredAsItsValue) {
 // as their fields show them, and each figure the message advises, typed into
 // its field as written, calculates.
 TEST_F(MainWindowTest, TooManySectionsAdvisesFiguresThatCalculate) {
-    struct SeparatorGuard {
-        SeparatorGuard() { set_decimal_separator(user_decimal_separator()); }
-        ~SeparatorGuard() { set_decimal_separator("."); }
-    } separator;
+    const testing::SeparatorScope separator(user_decimal_separator());
     start();
     type_into("edt_span", QStringLiteral("2000000"));
     calculate();
@@ -335,8 +334,8 @@ TEST_F(MainWindowTest, SwitchingTheCodeChangesTheOfferedInputsAndTheResultsLayou
     EXPECT_TRUE(results_displayed());
     // The default project under SP35 with B20, as the engine's tests work it
     // out; the steel grid shows the steel section, not the combined one.
-    EXPECT_EQ(grid_values(results), (std::vector<QString>{"", "8943", "0.46", "", "8943", "0.41", "0.97", "0.00", "",
-                                                          "0", "0.26", "", "994", "1.08"}));
+    EXPECT_EQ(grid_values(results), (std::vector<QString>{"", "8943", "0,46", "", "8943", "0,41", "0,97", "0,00", "",
+                                                          "0", "0,26", "", "994", "1,08"}));
     EXPECT_EQ(grid_values(grid("strng_grd_steel_sect_geom_character")),
               (std::vector<QString>{"18364", "1459040000", "4186628", "4186628", "349", "349"}));
     EXPECT_EQ(grid_values(grid("strng_grd_compos_sect_geom_character")),

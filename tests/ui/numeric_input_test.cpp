@@ -2,6 +2,7 @@
 
 #include "platform/locale_text.h"
 #include "platform/platform_fakes.h"
+#include "platform/qt_printers.h"
 
 #include <gtest/gtest.h>
 

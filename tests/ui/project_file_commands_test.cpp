@@ -3,6 +3,7 @@
 #include "files/project_file.h"
 #include "files/project_file_error.h"
 #include "platform/file_paths.h"
+#include "platform/qt_printers.h"
 
 #include <QDir>
 #include <QFile>

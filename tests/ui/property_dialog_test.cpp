@@ -13,6 +13,8 @@
 
 #include "dialog_checks.h"
 #include "record_changes.h"
+#include "separator_scope.h"
+#include "platform/qt_printers.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -101,7 +103,7 @@ std::vector<DialogCase> dialog_cases() {
 
 class PropertyDialogs : public ::testing::Test {
 protected:
-    void SetUp() override { set_decimal_separator(user_decimal_separator()); }
+    testing::SeparatorScope separator{user_decimal_separator()};
     RecordingMessageBoxes boxes;
 };
 
@@ -154,6 +156,30 @@ TEST_F(PropertyDialogs, ApplyCancelCloseAndTitleBarClose) {
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
         EXPECT_TRUE(boxes.shown.empty());
     }
+}
+
+// The process has one decimal separator: the one the engine is given is the
+// one every dialog's fields write, as the engine's own texts do.
+TEST_F(PropertyDialogs, FieldsWriteTheSeparatorTheEngineWasGiven) {
+    for (const char* separator : {".", ","}) {
+        SCOPED_TRACE(separator);
+        const testing::SeparatorScope given(separator);
+        const QString expected = QStringLiteral("1") + QLatin1String(separator) + QStringLiteral("5");
+        EXPECT_EQ(QString::fromStdString(format_field_text(1.5)), expected);
+        for (const DialogCase& c : dialog_cases()) {
+            SCOPED_TRACE(c.name);
+            const auto dialog = c.make();
+            dialog->show();
+            const char* edit = c.checked.front().edit;
+            type_into(*dialog, edit, QStringLiteral("2*0,75"));
+            click(*dialog, c.ok);
+            ASSERT_EQ(c.first_value(*dialog), 1.5);
+            // "Отменить" writes the stored value into the field again.
+            click(*dialog, c.cancel);
+            EXPECT_EQ(text_of(*dialog, edit), expected);
+        }
+    }
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(PropertyDialogs, RefusalsComeInTheDialogsOrderAndStoreNothing) {

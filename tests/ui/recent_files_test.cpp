@@ -1,6 +1,7 @@
 #include "ui/commands/recent_files.h"
 
 #include "platform/platform_fakes.h"
+#include "platform/qt_printers.h"
 
 #include <gtest/gtest.h>
 

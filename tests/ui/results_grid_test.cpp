@@ -16,6 +16,8 @@
 
 #include "analysis/number_text.h"
 #include "ui/widgets/string_grid.h"
+#include "separator_scope.h"
+#include "platform/qt_printers.h"
 
 namespace qv {
 namespace {
@@ -64,6 +66,7 @@ std::unique_ptr<QTableWidget> results_grid() {
 }
 
 TEST(ResultsGrid, EachRowShowsItsOwnValueAndTheGroupRowsAreStyled) {
+    const testing::SeparatorScope point(".");
     for (const Code& code : codes) {
         SCOPED_TRACE(code.name);
         const auto grid = results_grid();
@@ -142,10 +145,7 @@ TEST(ResultsGrid, TheHeaderIsNeverDrawnAsSelected) {
 }
 
 TEST(ResultsGrid, ValueTextsFollowTheUserSeparator) {
-    struct SeparatorGuard {
-        ~SeparatorGuard() { set_decimal_separator("."); }
-    } guard;
-    set_decimal_separator(",");
+    const testing::SeparatorScope comma(",");
     const ResultsGridValues v = distinct_values();
     EXPECT_EQ(results_grid_text(ResultsRowKind::erection_x, v), QStringLiteral("1001"));
     EXPECT_EQ(results_grid_text(ResultsRowKind::erection_ratio, v), QStringLiteral("0,76"));

@@ -4,6 +4,7 @@
 
 #include "analysis/beam_check_sp35.h"
 #include "materials/calculation_error.h"
+#include "platform/qt_printers.h"
 
 namespace qv {
 namespace {

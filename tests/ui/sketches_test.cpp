@@ -2,6 +2,7 @@
 #include "ui/widgets/sketches.h"
 
 #include "drawing_checks.h"
+#include "platform/qt_printers.h"
 
 #include <gtest/gtest.h>
 

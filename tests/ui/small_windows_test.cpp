@@ -6,6 +6,7 @@
 #include "platform/locale_text.h"
 #include "platform/platform_fakes.h"
 #include "ui/widgets/numeric_input.h"
+#include "platform/qt_printers.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,10 +23,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-// Texts in failure messages as text.
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace qv {
 namespace {
@@ -87,14 +84,17 @@ TEST(AboutWindow, VersionLineComesFromTheFilesModificationDate) {
 // the program's file name (here the test program's).
 TEST(AboutWindow, ShowingReadsTheRunningProgramsFileFromAnyFolder) {
     QTemporaryDir elsewhere;
-    const QString previous = QDir::currentPath();
+    // The process's current folder is back as it was when the test ends.
+    struct CurrentFolderScope {
+        const QString previous = QDir::currentPath();
+        ~CurrentFolderScope() { QDir::setCurrent(previous); }
+    } current_folder;
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
     const QString expected = version_line_of_file(QCoreApplication::applicationFilePath());
     TAboutProgForm about;
     about.show();
     const QString shown = child<QLabel>(about, "Label_Prog")->text();
     about.close();
-    QDir::setCurrent(previous);
     EXPECT_TRUE(expected.startsWith(QStringLiteral("Версия 2.3 от "))) << expected.toStdString();
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(TAboutProgForm::GetVersion(), expected);

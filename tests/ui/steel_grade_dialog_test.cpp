@@ -5,6 +5,8 @@
 
 #include "dialog_checks.h"
 #include "record_changes.h"
+#include "separator_scope.h"
+#include "platform/qt_printers.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -24,7 +26,6 @@ using testing::text_of;
 class SteelGradeDialog : public ::testing::Test {
 protected:
     void SetUp() override {
-        set_decimal_separator(user_decimal_separator());
         dialog.show();
     }
 
@@ -40,6 +41,7 @@ protected:
     QComboBox* standards() const { return control<QComboBox>(dialog, "cmb_bx_standard"); }
     QComboBox* grades() const { return control<QComboBox>(dialog, "cmb_bx_steel_grades"); }
 
+    testing::SeparatorScope separator{user_decimal_separator()};
     RecordingMessageBoxes boxes;
     TDefineSteelForm dialog;
 };

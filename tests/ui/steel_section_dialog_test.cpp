@@ -9,6 +9,8 @@
 #include "dialog_checks.h"
 #include "drawing_checks.h"
 #include "record_changes.h"
+#include "separator_scope.h"
+#include "platform/qt_printers.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -37,7 +39,6 @@ using testing::type_into;
 class SteelSectionDialog : public ::testing::Test {
 protected:
     void SetUp() override {
-        set_decimal_separator(user_decimal_separator());
         dialog.show();
     }
 
@@ -53,6 +54,7 @@ protected:
     QComboBox* profiles() const { return control<QComboBox>(dialog, "cmb_bx_rolled_sect_num"); }
     QTabWidget* pages() const { return control<QTabWidget>(dialog, "pg_cntrl_sect_type"); }
 
+    testing::SeparatorScope separator{user_decimal_separator()};
     RecordingMessageBoxes boxes;
     TSteelSectionForm dialog;
 };

@@ -8,6 +8,7 @@
 #include "dialog_checks.h"
 #include "drawing_checks.h"
 #include "record_changes.h"
+#include "platform/qt_printers.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -16,13 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <vector>
-
-// Readable failures.
-inline void PrintTo(const QRect& r, std::ostream* os) {
-    *os << "(" << r.x() << ", " << r.y() << ") " << r.width() << "x" << r.height();
-}
 
 namespace qv {
 namespace {

@@ -11,6 +11,7 @@
 #include "files/test_folder.h"
 #include "ui/dialogs/steel_section_dialog.h"
 #include "ui/small_windows/additional_stresses_window.h"
+#include "platform/qt_printers.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -199,12 +200,12 @@ TEST_F(WindowTruth, AStoreClearsTheDisplayWhenItChangesTheRecord) {
 
 TEST_F(WindowTruth, TheSelfWeightsAreBlankWhileTheDisplayIsCleared) {
     start();
-    ASSERT_EQ(edit("edt_SW_conc")->text(), QStringLiteral("2.21"));
+    ASSERT_EQ(edit("edt_SW_conc")->text(), QStringLiteral("2,21"));
     type_into("edt_h_f_flat", QStringLiteral("200"));
     EXPECT_TRUE(edit("edt_SW_steel_beam")->text().isEmpty());
     EXPECT_TRUE(edit("edt_SW_conc")->text().isEmpty());
     calculate();
-    EXPECT_EQ(edit("edt_SW_conc")->text(), QStringLiteral("4.91"));
+    EXPECT_EQ(edit("edt_SW_conc")->text(), QStringLiteral("4,91"));
 
     // The flat-plate warning under SP35 leaves them blank too.
     choose_code(code_sp35);
@@ -216,7 +217,7 @@ TEST_F(WindowTruth, TheSelfWeightsAreBlankWhileTheDisplayIsCleared) {
 
 TEST_F(WindowTruth, ExitAsksAboutUnsavedChanges) {
     // Closing the main window here must not end the tests' event loops.
-    QApplication::setQuitOnLastWindowClosed(false);
+    const KeepRunningWhenClosed keep_running;
     start();
     // Nothing changed: the window closes at once.
     EXPECT_TRUE(main().close());
@@ -257,7 +258,6 @@ TEST_F(WindowTruth, ExitAsksAboutUnsavedChanges) {
     ProjectRecords saved;
     read_project_json(folder / "a.json", saved);
     EXPECT_EQ(saved.project.span, 12000);
-    QApplication::setQuitOnLastWindowClosed(true);
 }
 
 TEST_F(WindowTruth, OpenAndRecentItemsAskAboutUnsavedChanges) {
@@ -427,7 +427,7 @@ TEST_F(WindowTruth, SaveCalculatesOnlyInputsWithoutResults) {
 // saved to the same bytes whatever they are. The text format still keeps
 // them.
 TEST_F(WindowTruth, TheDiagramChoiceIsAViewSetting) {
-    QApplication::setQuitOnLastWindowClosed(false);
+    const KeepRunningWhenClosed keep_running;
     start();
     const auto file_bytes = [this](const char* name) {
         std::ifstream in(folder / name, std::ios::binary);
@@ -453,7 +453,6 @@ TEST_F(WindowTruth, TheDiagramChoiceIsAViewSetting) {
     boxes.shown.clear();
     EXPECT_TRUE(main().close());
     EXPECT_TRUE(boxes.shown.empty());
-    QApplication::setQuitOnLastWindowClosed(true);
 }
 
 }  // namespace
