@@ -51,7 +51,7 @@ std::string format_coefficient(double x, int decimals);
 // `separator` between the integer and the fractional digits. Zero is "0", a
 // NaN "NAN", infinities "INF" and "-INF".
 std::string format_field_text(double x, std::string_view separator);
-// The same with the user's decimal separator.
+// The same with the process's decimal separator (set_decimal_separator).
 std::string format_field_text(double x);
 
 // A whole number with its thousands grouped by blanks: 52428800 as

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <limits>
 
+#include "locale_scope.h"
 #include "separator_scope.h"
 
 namespace qv {
@@ -56,11 +57,8 @@ TEST_F(NumberText, FixedFormRoundsExactTiesAwayFromZero) {
 
 TEST_F(NumberText, UsesTheUserSeparatorWhateverTheProcessLocale) {
     // A process locale with a decimal comma must not leak into the text.
-    struct NumericLocaleScope {
-        std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-        NumericLocaleScope() { std::setlocale(LC_NUMERIC, "ru_RU.UTF-8"); }
-        ~NumericLocaleScope() { std::setlocale(LC_NUMERIC, saved.c_str()); }
-    } numeric_locale;
+    const testing::LocaleRestorer restore;
+    testing::use_comma_numeric_locale();
     set_decimal_separator(",");
     EXPECT_EQ(format_fixed(447.125, 2), "447,13");
     EXPECT_EQ(format_moment(123456789, 2, 1000, 1000), "123,46");

@@ -6,6 +6,7 @@
 
 #include "files/project_json.h"
 #include "files/project_text.h"
+#include "locale_scope.h"
 #include "test_folder.h"
 
 namespace qv {
@@ -21,19 +22,6 @@ protected:
     char do_thousands_sep() const override { return ' '; }
 };
 
-class LocaleRestorer {
-public:
-    LocaleRestorer() : cpp_(std::locale()), c_numeric_(std::setlocale(LC_NUMERIC, nullptr)) {}
-    ~LocaleRestorer() {
-        std::locale::global(cpp_);
-        std::setlocale(LC_NUMERIC, c_numeric_.c_str());
-    }
-
-private:
-    std::locale cpp_;
-    std::string c_numeric_;
-};
-
 // Qt sets the process locale from the user's settings; a decimal comma there
 // must change no byte of a project file and no value read from one.
 TEST(FilesLocale, ProjectFilesIgnoreADecimalCommaLocale) {
@@ -46,14 +34,8 @@ TEST(FilesLocale, ProjectFilesIgnoreADecimalCommaLocale) {
     write_project_json(folder / "c.json", records);
     write_project_text(folder / "c.qvrl", records);
 
-    const LocaleRestorer restore;
-    bool comma = false;
-    for (const char* name : {"ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8", "de_DE.utf8", "ru_RU"}) {
-        if (std::setlocale(LC_NUMERIC, name) != nullptr && std::localeconv()->decimal_point[0] == ',') {
-            comma = true;
-            break;
-        }
-    }
+    const testing::LocaleRestorer restore;
+    const bool comma = testing::use_comma_numeric_locale();
     std::locale::global(std::locale(std::locale::classic(), new CommaDecimalPoint));
 
     write_project_json(folder / "ru.json", records);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "locale_scope.h"
 #include "materials/calculation_error.h"
 
 namespace qv {
@@ -114,37 +115,15 @@ struct CommaDecimalPoint : std::numpunct<char> {
     char do_decimal_point() const override { return ','; }
 };
 
-// Puts the locales back however the test ends.
-class LocaleRestorer {
-public:
-    LocaleRestorer() : cpp_(std::locale()), c_numeric_(std::setlocale(LC_NUMERIC, nullptr)) {}
-    ~LocaleRestorer() {
-        std::locale::global(cpp_);
-        std::setlocale(LC_NUMERIC, c_numeric_.c_str());
-    }
-
-private:
-    std::locale cpp_;
-    std::string c_numeric_;
-};
-
 TEST(ConcreteClasses, LinesReadTheSameUnderAGlobalStreamLocaleWithDecimalComma) {
-    const LocaleRestorer restore;
+    const testing::LocaleRestorer restore;
     std::locale::global(std::locale(std::locale::classic(), new CommaDecimalPoint));
     expect_all_values_read_with_a_decimal_point();
 }
 
 TEST(ConcreteClasses, LinesReadTheSameUnderAProcessLocaleWithDecimalComma) {
-    const LocaleRestorer restore;
-    bool found = false;
-    for (const char* name : {"ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8",
-                             "fr_FR.utf8", "uk_UA.UTF-8", "ru_RU", "de_DE"}) {
-        if (std::setlocale(LC_NUMERIC, name) != nullptr && std::localeconv()->decimal_point[0] == ',') {
-            found = true;
-            break;
-        }
-    }
-    if (!found) {
+    const testing::LocaleRestorer restore;
+    if (!testing::use_comma_numeric_locale()) {
         GTEST_SKIP() << "no locale with a decimal comma is installed";
     }
     expect_all_values_read_with_a_decimal_point();

@@ -8,11 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 
-#include "analysis/number_text.h"
 #include "platform/locale_text.h"
 #include "platform/qt_texts.h"
+#include "separator_scope.h"
 
 // The QApplication of a test program, created once for all its tests, with
 // Qt's texts in Russian as in the program. The user's locale is Russian
@@ -31,12 +30,11 @@ public:
         qputenv("LC_NUMERIC", "ru_RU.UTF-8");
         application_ = std::make_unique<QApplication>(argc_, argv_);
         use_russian_qt_texts();  // as the program does at start-up
-        previous_separator_ = decimal_separator();
-        set_decimal_separator(user_decimal_separator());
+        separator_ = std::make_unique<SeparatorScope>(user_decimal_separator());
     }
 
     void TearDown() override {
-        set_decimal_separator(previous_separator_);
+        separator_.reset();
         application_.reset();
         config_home_.reset();
     }
@@ -47,7 +45,7 @@ private:
     int argc_ = 1;
     char program_name_[16] = "quorvel_tests";
     char* argv_[2] = {program_name_, nullptr};
-    std::string previous_separator_;
+    std::unique_ptr<SeparatorScope> separator_;
     std::unique_ptr<QTemporaryDir> config_home_;
     std::unique_ptr<QApplication> application_;
 };

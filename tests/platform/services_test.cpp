@@ -426,18 +426,13 @@ TEST(Services, ProgramSettingsLiveInTheUsersConfigurationFolder) {
     struct SettingsFileScope {
         const QString path;
         const bool existed = QFileInfo::exists(path);
-        const QByteArray bytes = existed ? file_contents(path) : QByteArray();
+        const std::string bytes = existed ? file_bytes(path) : std::string();
         ~SettingsFileScope() {
-            QFile file(path);
-            if (!existed) {
-                file.remove();
-            } else if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                file.write(bytes);
+            if (existed) {
+                write_file(path, bytes);
+            } else {
+                QFile::remove(path);
             }
-        }
-        static QByteArray file_contents(const QString& path) {
-            QFile file(path);
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         }
     } settings_file{path};
     SettingsStore* const before = &settings_store();
