@@ -128,8 +128,11 @@ double peak_mb_of(const fs::path& path) {
     char self[4096] = {};
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
     if (length <= 0) return -1;
-    const std::string command = "'" + std::string(self, static_cast<std::size_t>(length)) + "' --peak '" +
-                                path.string() + "'";
+    std::string command = "'";
+    command.append(self, static_cast<std::size_t>(length));
+    command += "' --peak '";
+    command += path.string();
+    command += "'";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return -1;
     long kb = -1;

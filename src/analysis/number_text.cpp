@@ -159,9 +159,15 @@ std::string format_field_text(double x, std::string_view separator) {
 std::string format_field_text(double x) { return format_field_text(x, separator_storage()); }
 
 std::string format_grouped(std::uintmax_t number) {
-    std::string digits = std::to_string(number);
-    for (std::size_t i = digits.size(); i > 3; i -= 3) digits.insert(i - 3, " ");
-    return digits;
+    const std::string digits = std::to_string(number);
+    std::string grouped;
+    grouped.reserve(digits.size() + digits.size() / 3);
+    // A blank goes before every digit that starts a group of three counted from the right.
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i != 0 && (digits.size() - i) % 3 == 0) grouped += ' ';
+        grouped += digits[i];
+    }
+    return grouped;
 }
 
 std::string format_length(double x, double a, int decimals) { return format_fixed(x / a, decimals); }

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <limits>
+#include <utility>
 
 #include "locale_scope.h"
 #include "separator_scope.h"
@@ -112,6 +113,21 @@ TEST_F(NumberText, FieldFormIsTheEditFieldsForm) {
     EXPECT_EQ(format_field_text(1234.25, "."), "1234.25");
     set_decimal_separator(".");
     EXPECT_EQ(format_field_text(1234.25), "1234.25");
+}
+
+// The file sizes in messages: thousands grouped by blanks, whatever the
+// length of the last group.
+TEST_F(NumberText, GroupedFormPutsABlankBetweenThousands) {
+    const std::pair<std::uintmax_t, const char*> cases[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1 000"},
+        {12345, "12 345"},
+        {999999, "999 999"},
+        {52428800, "52 428 800"},
+        {std::numeric_limits<std::uintmax_t>::max(), "18 446 744 073 709 551 615"},
+    };
+    for (const auto& [number, text] : cases) EXPECT_EQ(format_grouped(number), text) << number;
 }
 
 }  // namespace
