@@ -8,6 +8,7 @@
 #include <functional>
 #include <future>
 #include <string>
+#include <system_error>
 
 #include "files/json_writing.h"
 #include "files/project_file.h"
@@ -74,13 +75,15 @@ TEST(FileWriting, KeepsThePermissionsOfTheReplacedFile) {
 #endif
 
 // Failures that stop a write whoever runs the test (root included): each
-// throws ProjectFileError naming the path, leaves what was there intact and
-// leaves no temporary file behind.
-TEST(FileWriting, FailuresThrowNamingThePathAndChangeNothing) {
+// throws ProjectFileError with its message and, where the system refused, the
+// system's reason (the report's advice is chosen by it); what was there stays
+// intact and no temporary file is left behind.
+TEST(FileWriting, FailuresThrowNamingThePathAndTheSystemsReasonAndChangeNothing) {
     struct Case {
         const char* what;
         std::function<fs::path(const TestFolder&)> prepare;  // returns the target
-        const char* reason;
+        std::function<std::string(const TestFolder&)> reason;
+        std::error_condition system_reason;  // none where the writer itself refuses
     };
     const Case cases[] = {
         {"parent is a regular file",
@@ -88,15 +91,21 @@ TEST(FileWriting, FailuresThrowNamingThePathAndChangeNothing) {
              write_bytes(f / "plain", "keep me");
              return f / "plain" / "p.json";
          },
-         "не является папкой"},
-        {"parent folder missing", [](const TestFolder& f) { return f / "missing" / "p.json"; }, "не существует"},
+         [](const TestFolder& f) { return "«" + path_text(f / "plain") + "» не является папкой"; },
+         std::errc::not_a_directory},
+        {"parent folder missing", [](const TestFolder& f) { return f / "missing" / "p.json"; },
+         [](const TestFolder& f) { return "папка «" + path_text(f / "missing") + "» не существует"; },
+         std::errc::no_such_file_or_directory},
+        {"name longer than a file name may be",
+         [](const TestFolder& f) { return f / (std::string(251, 'p') + ".json"); },
+         [](const TestFolder&) { return std::string("слишком длинное имя файла"); }, std::errc::filename_too_long},
         {"target is a folder",
          [](const TestFolder& f) {
              fs::create_directory(f / "p.json");
              write_bytes(f / "p.json" / "inside", "keep me");
              return f / "p.json";
          },
-         "папка"},
+         [](const TestFolder&) { return std::string("по этому пути находится папка"); }, {}},
     };
     for (const Case& c : cases) {
         TestFolder folder;
@@ -106,9 +115,11 @@ TEST(FileWriting, FailuresThrowNamingThePathAndChangeNothing) {
             write_file_replacing(target, "new content");
             ADD_FAILURE() << c.what << ": no exception";
         } catch (const ProjectFileError& e) {
-            const std::string message = e.what();
-            EXPECT_TRUE(contains(message, "Не удалось записать файл «" + path_text(target) + "»")) << message;
-            EXPECT_TRUE(contains(message, c.reason)) << c.what << ": " << message;
+            const std::string expected =
+                "Не удалось записать файл «" + path_text(target) + "»: " + c.reason(folder) + ".";
+            EXPECT_EQ(std::string(e.what()), expected) << c.what;
+            EXPECT_TRUE(e.reason() == c.system_reason)
+                << c.what << ": the reason is " << e.reason() << " (" << e.reason().message() << ")";
         }
         EXPECT_EQ(folder.entry_count(), entries) << c.what;
         if (fs::exists(folder / "plain")) {
