@@ -126,6 +126,58 @@ std::string elided_path(std::string_view path, std::size_t max_characters) {
 std::string system_error_text(const std::error_code& error, FileAction action) {
     using std::errc;
     const std::string unreadable = "файл не удаётся прочитать (ошибка ввода-вывода)";
+#ifdef _WIN32
+    // The system's own codes first: the runtime maps some of them to portable
+    // conditions that say something else (an invalid name to a missing file).
+    if (error.category() == std::system_category()) {
+        switch (error.value()) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_BAD_NETPATH:
+            return "файл или папка не существует";
+        case ERROR_INVALID_DRIVE:
+            return "устройство не найдено";
+        case ERROR_ACCESS_DENIED:
+            return "нет прав доступа";
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+            return "файл занят другой программой";
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return "на диске нет места";
+        case ERROR_WRITE_PROTECT:
+            return "диск доступен только для чтения";
+        case ERROR_NOT_ENOUGH_MEMORY:
+        case ERROR_OUTOFMEMORY:
+            return "недостаточно памяти";
+        case ERROR_FILENAME_EXCED_RANGE:
+            return "слишком длинное имя файла";
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_PATHNAME:
+            return "недопустимое имя файла или пути";
+        case ERROR_DIRECTORY:
+            return "часть пути не является папкой";
+        case ERROR_ALREADY_EXISTS:
+        case ERROR_FILE_EXISTS:
+            return "файл уже существует";
+        case ERROR_CANT_RESOLVE_FILENAME:
+            return "слишком много символических ссылок (возможно, ссылка указывает сама на себя)";
+        case ERROR_FILE_TOO_LARGE:
+            return "файл слишком большой";
+        case ERROR_READ_FAULT:
+        case ERROR_CRC:
+            if (action == FileAction::reading) return unreadable;
+            return "ошибка ввода-вывода (возможно, диск неисправен или отключён)";
+        case ERROR_NOT_READY:
+        case ERROR_WRITE_FAULT:
+        case ERROR_GEN_FAILURE:
+            // The device itself reports these.
+            return "ошибка ввода-вывода (возможно, диск неисправен или отключён)";
+        default:
+            break;
+        }
+    }
+#endif
     const auto is = [&](errc condition) { return error == condition; };
     if (is(errc::no_such_file_or_directory)) return "файл или папка не существует";
     if (is(errc::permission_denied) || is(errc::operation_not_permitted)) return "нет прав доступа";
@@ -159,55 +211,6 @@ std::string system_error_text(const std::error_code& error, FileAction action) {
     if (is(errc::timed_out)) return "истекло время ожидания";
 #ifdef EDQUOT
     if (error.category() == std::generic_category() && error.value() == EDQUOT) return "превышена дисковая квота";
-#endif
-#ifdef _WIN32
-    if (error.category() == std::system_category()) {
-        switch (error.value()) {
-        case ERROR_FILE_NOT_FOUND:
-        case ERROR_PATH_NOT_FOUND:
-        case ERROR_INVALID_DRIVE:
-        case ERROR_BAD_NETPATH:
-            return "файл или папка не существует";
-        case ERROR_ACCESS_DENIED:
-            return "нет прав доступа";
-        case ERROR_SHARING_VIOLATION:
-        case ERROR_LOCK_VIOLATION:
-            return "файл занят другой программой";
-        case ERROR_DISK_FULL:
-        case ERROR_HANDLE_DISK_FULL:
-            return "на диске нет места";
-        case ERROR_WRITE_PROTECT:
-            return "диск доступен только для чтения";
-        case ERROR_NOT_ENOUGH_MEMORY:
-        case ERROR_OUTOFMEMORY:
-            return "недостаточно памяти";
-        case ERROR_FILENAME_EXCED_RANGE:
-            return "слишком длинное имя файла";
-        case ERROR_INVALID_NAME:
-        case ERROR_BAD_PATHNAME:
-            return "недопустимое имя файла или пути";
-        case ERROR_DIRECTORY:
-            return "часть пути не является папкой";
-        case ERROR_ALREADY_EXISTS:
-        case ERROR_FILE_EXISTS:
-            return "файл уже существует";
-        case ERROR_CANT_RESOLVE_FILENAME:
-            return "слишком много символических ссылок (возможно, ссылка указывает сама на себя)";
-        case ERROR_FILE_TOO_LARGE:
-            return "файл слишком большой";
-        case ERROR_READ_FAULT:
-            if (action == FileAction::reading) return unreadable;
-            return "ошибка ввода-вывода (возможно, диск неисправен или отключён)";
-        case ERROR_NOT_READY:
-        case ERROR_CRC:
-        case ERROR_WRITE_FAULT:
-        case ERROR_GEN_FAILURE:
-            // The device itself reports these.
-            return "ошибка ввода-вывода (возможно, диск неисправен или отключён)";
-        default:
-            break;
-        }
-    }
 #endif
     return "ошибка системы (код " + std::to_string(error.value()) + ")";
 }
