@@ -32,17 +32,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::uint64_t fnv1a(const std::string& bytes) {
+// FNV-1a of the file's bytes.
+unsigned long long file_hash(const fs::path& path) {
     std::uint64_t hash = 14695981039346656037ull;
-    for (const unsigned char c : bytes) {
+    for (const unsigned char c : qv::read_whole_file(path)) {
         hash ^= c;
         hash *= 1099511628211ull;
     }
-    return hash;
-}
-
-unsigned long long file_hash(const fs::path& path) {
-    return static_cast<unsigned long long>(fnv1a(qv::read_whole_file(path)));
+    return static_cast<unsigned long long>(hash);
 }
 
 // A slab on sheeting needs studs taller than the sheeting's ribs.
