@@ -9,3 +9,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The C++ runtime linked in: the programs run under wine without MinGW's DLLs.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# The JSON library's headers, which Debian installs for the host only.
+set(nlohmann_json_DIR ${CMAKE_CURRENT_LIST_DIR}/mingw-w64-json)
