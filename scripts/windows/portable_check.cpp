@@ -1,16 +1,16 @@
 // Prints what the part of the program without Qt makes of a fixed set of
 // inputs, so that its Windows build can be compared with the Linux one.
 //
-//   portable_check results   calculates a grid of projects (both codes, 0-3
-//                            temporary supports, three spans, flat slab and
-//                            sheeting, "." and ","), writes the report values
-//                            and both project formats, reads the projects back,
-//                            and prints a hash of every file and whether each
-//                            project file, read and written again, is the same
-//                            file, or the refusal;
-//   portable_check messages  (Windows) prints the text of a failed save for
-//                            the system's codes of a missing file or folder,
-//                            a refused access and an invalid name.
+//   portable_check results <folder>
+//       calculates a grid of projects (both codes, 0-3 temporary supports,
+//       three spans, flat slab and sheeting, "." and ","), writes the report
+//       values and both project formats into <folder>, which must exist and
+//       should be the caller's own, reads the projects back, and prints a hash
+//       of every file and whether each project file, read and written again,
+//       is the same file, or the refusal;
+//   portable_check messages
+//       (Windows) prints the text of a failed save for the system's codes of
+//       a missing file or folder, a refused access and an invalid name.
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -63,9 +63,12 @@ bool written_again_is_same(const fs::path& path, const fs::path& again) {
     return qv::read_whole_file(path) == qv::read_whole_file(again);
 }
 
-int print_results() {
-    const fs::path folder = fs::temp_directory_path() / "quorvel_portable_check";
-    fs::create_directories(folder);
+int print_results(const fs::path& folder) {
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) {
+        std::fprintf(stderr, "portable_check: %s is not a folder\n", folder.string().c_str());
+        return 2;
+    }
     const fs::path values = folder / "values.json";
     const fs::path json = folder / "project.json";
     const fs::path text = folder / "project.qvl";
@@ -110,8 +113,6 @@ int print_results() {
             }
         }
     }
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
     return 0;
 }
 
@@ -132,9 +133,9 @@ int print_messages() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string_view mode = argc == 2 ? argv[1] : "";
-    if (mode == "results") return print_results();
-    if (mode == "messages") return print_messages();
-    std::fputs("usage: portable_check results | messages\n", stderr);
+    const std::string_view mode = argc >= 2 ? argv[1] : "";
+    if (mode == "results" && argc == 3) return print_results(argv[2]);
+    if (mode == "messages" && argc == 2) return print_messages();
+    std::fputs("usage: portable_check results <folder> | messages\n", stderr);
     return 2;
 }
